@@ -434,6 +434,188 @@ def zener_regulator():
     p.write()
 
 
+# --- graphs and pictures -------------------------------------------------------
+
+def dashed(p, d, width=0.8):
+    p.add(f'<path fill="none" stroke-width="{width}" stroke-dasharray="3,2" d="{d}"/>')
+
+
+def arrow_head(p, x, y, angle, size=6):
+    """A filled arrow head with its tip at (x, y), pointing at angle degrees."""
+    p.add(f'<path fill="{INK}" stroke="none" transform="translate({num(x)},{num(y)}) rotate({num(angle)})" '
+          f'd="M0 0L{num(-size)} {num(-size * 0.45)}V{num(size * 0.45)}Z"/>')
+
+
+def resonance_graph():
+    # The page lays the frequency-axis label over the bottom 18 units.
+    p = Picture('ResonanceGraph', 220, 150, 'Resonance curve with its 3 dB bandwidth')
+    x0, base, peak, centre, half = 34, 126, 36, 124, 25
+    amplitude = base - peak
+    p.wire((x0, base), (x0, 10))
+    arrow_head(p, x0, 6, -90)
+    p.wire((x0, base), (208, base))
+    arrow_head(p, 212, base, 0)
+
+    def y_at(x):
+        return base - amplitude / math.sqrt(1 + ((x - centre) / half) ** 2)
+
+    xs = [40 + i for i in range(0, 169)]
+    points = ' '.join(f'{num(x)},{num(y_at(x))}' for x in xs)
+    p.add(f'<polyline fill="none" stroke="#1d4f91" stroke-width="1.8" points="{points}"/>')
+    level = base - amplitude * math.sqrt(0.5)
+    lo, hi = centre - half, centre + half
+    dashed(p, f'M{x0} {peak}H{centre}M{x0} {num(level)}H{lo}')
+    dashed(p, f'M{centre} {peak}V{base}M{lo} {num(level)}V{base}M{hi} {num(level)}V{base}')
+    for y, label in ((peak, '1.0'), (level, '0.7')):
+        p.wire((x0 - 4, y), (x0, y))
+        p.text(x0 - 7, y + 4, label, 10, 'end')
+    # The 3 dB bandwidth between the half-power points.
+    p.wire((lo + 5, level), (hi - 5, level))
+    arrow_head(p, lo, level, 180, 5)
+    arrow_head(p, hi, level, 0, 5)
+    p.text(hi + 14, level - 4, '3 dB', 10)
+    p.text(hi + 14, level + 8, 'bandwidth', 10)
+    p.text(lo - 3, base - 4, 'F\u2212', 10, 'end')
+    p.text(centre + 3, base - 4, 'F', 10)
+    p.text(hi + 3, base - 4, 'F+', 10)
+    p.text(122, 16, 'Theoretical no-load bandwidth', 10, 'middle', style='italic')
+    p.write()
+
+
+def tangent_point(px, py, cx, cy, r, right=True):
+    """The point where a line from (px, py) touches the circle (cx, cy, r)."""
+    dx, dy = px - cx, py - cy
+    d = math.hypot(dx, dy)
+    base = math.atan2(dy, dx)
+    turn = math.acos(r / d)
+    angles = (base + turn, base - turn)
+    pts = [(cx + r * math.cos(a), cy + r * math.sin(a)) for a in angles]
+    return max(pts) if right else min(pts)
+
+
+def radio_horizon():
+    p = Picture('RadioHorizon', 260, 170, 'Antenna height and distance to the radio horizon')
+    cx, cy, r = 130, 390, 260
+    mast_x = 44
+    ground_y = cy - math.sqrt(r * r - (mast_x - cx) ** 2)
+    top_y = 72
+    edge = cy - math.sqrt(r * r - cx * cx)
+    p.add(f'<path fill="#cfe3f3" stroke="none" d="M0 170V{num(edge)}A{r} {r} 0 0 1 260 {num(edge)}V170Z"/>')
+    p.add(f'<path fill="none" d="M0 {num(edge)}A{r} {r} 0 0 1 260 {num(edge)}"/>')
+    p.text(130, 158, 'Earth (sea level)', 10, 'middle', fill='#3d5f7a')
+    # The mast with a small dipole on top.
+    p.add(f'<path fill="none" stroke-width="2.2" d="M{mast_x} {num(ground_y)}V{top_y}"/>')
+    p.add(f'<path fill="none" d="M{mast_x - 8} {top_y}h16M{mast_x - 6} {num(ground_y)}l6 -8l6 8"/>')
+    tx, ty = tangent_point(mast_x, top_y, cx, cy, r)
+    p.add(f'<path fill="none" stroke="#b3261e" stroke-width="1.6" d="M{mast_x} {top_y}L{num(tx)} {num(ty)}"/>')
+    ux, uy = (tx - mast_x), (ty - top_y)
+    n = math.hypot(ux, uy)
+    dashed(p, f'M{num(tx)} {num(ty)}l{num(ux / n * 30)} {num(uy / n * 30)}')
+    p.dot(tx, ty)
+    p.text(tx, ty + 17, 'horizon', 10, 'middle')
+    mx, my = (mast_x + tx) / 2, (top_y + ty) / 2
+    p.text(mx + 4, my - 6, 'd', 13, 'middle', 'bold', fill='#b3261e')
+    # Height: a dimension arrow beside the mast.
+    ax = mast_x - 16
+    p.wire((ax, top_y + 5), (ax, ground_y - 5))
+    arrow_head(p, ax, top_y, -90, 5)
+    arrow_head(p, ax, ground_y, 90, 5)
+    p.add(f'<path fill="none" stroke-width="0.8" d="M{ax - 4} {top_y}h{mast_x - ax - 4}"/>')
+    p.text(ax - 5, (top_y + ground_y) / 2 + 5, 'h', 13, 'end', 'bold')
+    p.text(74, 22, 'h = antenna height above sea level', 10.5)
+    p.text(74, 38, 'd = distance to the radio horizon', 10.5)
+    p.write()
+
+
+def satellite_globe():
+    """The page puts two labels at the anchors: each label's left edge and top
+    go to its anchor rectangle's left edge and top."""
+    p = Picture('SatelliteGlobe', 220, 200, 'Satellite, maximum slant height and map range')
+    cx, cy, r = 72, 140, 56
+    sx, sy = cx, 24
+    p.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#d6e9f7"/>')
+    for rx in (22, 42):
+        p.add(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{r}" fill="none" stroke="#7d9bb3" stroke-width="0.6"/>')
+    for dy, rx in ((0, r), (-28, r * math.sqrt(0.75)), (28, r * math.sqrt(0.75))):
+        p.add(f'<ellipse cx="{cx}" cy="{cy + dy}" rx="{num(rx)}" ry="{num(rx * 0.22)}" fill="none" '
+              f'stroke="#7d9bb3" stroke-width="0.6"/>')
+    p.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none"/>')
+    tx, ty = tangent_point(sx, sy, cx, cy, r)
+    lx, ly = tangent_point(sx, sy, cx, cy, r, right=False)
+    dashed(p, f'M{sx} {sy}L{num(lx)} {num(ly)}M{sx} {sy}V{cy - r}')
+    p.dot(lx, ly)
+    # Maximum slant height: the line of sight to the edge of visibility.
+    p.add(f'<path fill="none" stroke="#b3261e" stroke-width="2" d="M{sx} {sy}L{num(tx)} {num(ty)}"/>')
+    # Maximum map range: the ground track out to that edge.
+    p.add(f'<path fill="none" stroke="#d27700" stroke-width="3" d="M{cx} {cy - r}'
+          f'A{r} {r} 0 0 1 {num(tx)} {num(ty)}"/>')
+    p.dot(tx, ty)
+    # The satellite: a body with two solar panels.
+    p.add(f'<g transform="translate({sx},{sy})" stroke-width="1">'
+          f'<rect x="-4" y="-4" width="8" height="8" fill="#404a57"/>'
+          f'<rect x="-17" y="-3" width="11" height="6" fill="#2f62a8"/>'
+          f'<rect x="6" y="-3" width="11" height="6" fill="#2f62a8"/>'
+          f'<path fill="none" d="M-6 0h2M4 0h2"/></g>')
+    # Captions, leaders and the anchors for the page's value labels.
+    slant_x, slant_y = 112, 46
+    k = (slant_y + 8 - sy) / (ty - sy)
+    p.add(f'<path fill="none" stroke-width="0.8" d="M{slant_x - 3} {slant_y - 3}'
+          f'L{num(sx + k * (tx - sx) + 3)} {num(slant_y + 8)}"/>')
+    p.text(slant_x, slant_y, 'Max. slant height', 10, fill='#b3261e')
+    p.add(f'<rect id="anchor-slant" x="{slant_x}" y="{slant_y + 4}" width="96" height="14" '
+          f'fill="none" stroke="none"/>')
+    range_x, range_y = 134, 122
+    p.add(f'<path fill="none" stroke-width="0.8" d="M{range_x - 3} {range_y - 5}L{num(tx + 4)} {num(ty + 3)}"/>')
+    p.text(range_x, range_y, 'Max. map range', 10, fill='#a35c00')
+    p.add(f'<rect id="anchor-range" x="{range_x}" y="{range_y + 4}" width="80" height="14" '
+          f'fill="none" stroke="none"/>')
+    p.write()
+
+
+def marker_pin():
+    # The tip is the marked point: bottom centre, (9, 17).
+    p = Picture('MarkerPin', 18, 17, 'Map marker pin')
+    p.add('<path fill="#d42a2a" stroke="#6e1010" stroke-width="0.9" '
+          'd="M9 16.4L4.5 9.2A5.3 5.3 0 1 1 13.5 9.2Z"/>')
+    p.add('<circle cx="9" cy="6.2" r="1.9" fill="#ffffff" stroke="none"/>')
+    p.write()
+
+
+def dovetone_title():
+    p = Picture('DovetoneTitle', 360, 220, 'Dovetone title picture')
+    p.add('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+          '<stop offset="0" stop-color="#0b2f57"/><stop offset="1" stop-color="#2a74b5"/>'
+          '</linearGradient></defs>')
+    p.add('<rect x="0" y="0" width="360" height="220" fill="url(#sky)" stroke="none"/>')
+    # Waves running out from the mast on both sides.
+    mx, my = 70, 84
+    for i, radius in enumerate((16, 28, 40)):
+        opacity = num(0.9 - 0.22 * i)
+        for sweep_sign in (1, -1):
+            a = math.radians(40)
+            x1 = mx + sweep_sign * radius * math.cos(a)
+            y1 = my - radius * math.sin(a)
+            y2 = my + radius * math.sin(a)
+            sweep = 1 if sweep_sign == 1 else 0
+            p.add(f'<path fill="none" stroke="#bfe3ff" stroke-width="2.2" stroke-opacity="{opacity}" '
+                  f'd="M{num(x1)} {num(y1)}A{radius} {radius} 0 0 {sweep} {num(x1)} {num(y2)}"/>')
+    # A lattice mast.
+    p.add(f'<g stroke="#ffffff" stroke-width="2"><path fill="none" d="M{mx} {my}L{mx - 18} 176M{mx} {my}L{mx + 18} 176'
+          f'M{mx - 14} 160L{mx + 9} 136L{mx - 6} 112L{mx} {my + 12}M{mx + 14} 160L{mx - 9} 136L{mx + 6} 112"/>'
+          f'<circle cx="{mx}" cy="{my}" r="4" fill="#ffd166" stroke="none"/></g>')
+    # A dove gliding above the waves.
+    p.add('<path fill="#ffffff" stroke="none" transform="translate(104,42)" '
+          'd="M0 12C8 10 14 11 20 14C24 6 31 0 42 -2C36 4 32 10 30 16C36 16 42 18 46 22'
+          'C38 22 32 22 27 25C20 29 10 27 4 20L-6 22L0 16Z"/>')
+    p.text(224, 112, 'Dovetone', 46, 'middle', 'bold', fill='#ffffff')
+    p.add('<path fill="none" stroke="#ffd166" stroke-width="2" d="M136 128H312"/>')
+    p.text(224, 154, 'Radio calculator', 20, 'middle', fill='#d9eeff')
+    # A quiet sine along the foot.
+    wave = 'M0 200' + ''.join(f'q7.5 -8 15 0t15 0' for _ in range(12))
+    p.add(f'<path fill="none" stroke="#bfe3ff" stroke-width="1.5" stroke-opacity="0.45" d="{wave}"/>')
+    p.write()
+
+
 if __name__ == '__main__':
     op_amp_inverting()
     op_amp_non_inverting()
@@ -447,3 +629,8 @@ if __name__ == '__main__':
     resonance_circuit()
     timer_555()
     zener_regulator()
+    resonance_graph()
+    radio_horizon()
+    satellite_globe()
+    marker_pin()
+    dovetone_title()
