@@ -29,9 +29,12 @@ def num(v):
 
 
 class Picture:
-    def __init__(self, name, width, height, title):
+    def __init__(self, name, width, height, title, background='#ffffff'):
         self.name, self.width, self.height, self.title = name, width, height, title
+        # White like a printed diagram, whatever colour the page's panel has.
         self.items = []
+        if background:
+            self.add(f'<rect x="0" y="0" width="{width}" height="{height}" fill="{background}" stroke="none"/>')
 
     def add(self, item):
         self.items.append(item)
@@ -277,9 +280,10 @@ def attenuator_t():
     top, bottom = 45, 112
     attenuator_frame(p, top, bottom)
     p.resistor((23, top), (120, top))
-    p.text(71, top - 12, 'R1', 12, 'middle')
+    # Below the arms, clear of the side names above the terminals.
+    p.text(71, top + 20, 'R1', 12, 'middle')
     p.resistor((120, top), (217, top))
-    p.text(169, top - 12, 'R1', 12, 'middle')
+    p.text(169, top + 20, 'R1', 12, 'middle')
     p.dot(120, top)
     p.resistor((120, top), (120, bottom))
     p.text(130, (top + bottom) / 2 + 4, 'R2', 12)
@@ -574,7 +578,7 @@ def satellite_globe():
 
 def marker_pin():
     # The tip is the marked point: bottom centre, (9, 17).
-    p = Picture('MarkerPin', 18, 17, 'Map marker pin')
+    p = Picture('MarkerPin', 18, 17, 'Map marker pin', background=None)
     p.add('<path fill="#d42a2a" stroke="#6e1010" stroke-width="0.9" '
           'd="M9 16.4L4.5 9.2A5.3 5.3 0 1 1 13.5 9.2Z"/>')
     p.add('<circle cx="9" cy="6.2" r="1.9" fill="#ffffff" stroke="none"/>')
@@ -582,7 +586,7 @@ def marker_pin():
 
 
 def dovetone_title():
-    p = Picture('DovetoneTitle', 360, 220, 'Dovetone title picture')
+    p = Picture('DovetoneTitle', 360, 220, 'Dovetone title picture', background=None)
     p.add('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
           '<stop offset="0" stop-color="#0b2f57"/><stop offset="1" stop-color="#2a74b5"/>'
           '</linearGradient></defs>')
