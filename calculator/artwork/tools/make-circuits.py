@@ -49,6 +49,12 @@ class Picture:
     def terminal(self, x, y):
         self.add(f'<circle cx="{num(x)}" cy="{num(y)}" r="2.8" fill="#ffffff"/>')
 
+    def ports(self, left, right, top, bottom):
+        """The input pair of terminals at x = left and the output pair at right."""
+        for x in (left, right):
+            self.terminal(x, top)
+            self.terminal(x, bottom)
+
     def text(self, x, y, s, size=12, anchor='start', weight=None, style=None, fill=INK):
         extra = ''
         if weight:
@@ -238,9 +244,7 @@ def audio_filters():
 
 def attenuator_frame(p, top, bottom):
     """Terminals, the side names and the ground rail shared by both pads."""
-    for x in (20, 220):
-        p.terminal(x, top)
-        p.terminal(x, bottom)
+    p.ports(20, 220, top, bottom)
     p.text(10, top - 14, 'Antenna', 11)
     p.text(230, top - 14, 'Receiver', 11, 'end')
     p.text(10, bottom + 20, 'In', 11)
@@ -284,10 +288,7 @@ def attenuator_t():
 def attenuators_in_series():
     p = Picture('AttenuatorsInSeries', 200, 110, 'Attenuators in series')
     top, bottom = 38, 62
-    p.terminal(8, top)
-    p.terminal(8, bottom)
-    p.terminal(192, top)
-    p.terminal(192, bottom)
+    p.ports(8, 192, top, bottom)
     boxes = [(22, 'dB1'), (81, 'dB2'), (140, 'dB3')]
     edges = [11] + [x for x, _ in boxes for x in (x, x + 38)] + [189]
     for i in range(0, len(edges), 2):
@@ -305,10 +306,7 @@ def attenuators_in_series():
 def hf_ladder():
     p = Picture('HfLadder', 320, 120, 'HF low-pass ladder filter')
     top, bottom = 32, 92
-    p.terminal(14, top)
-    p.terminal(14, bottom)
-    p.terminal(306, top)
-    p.terminal(306, bottom)
+    p.ports(14, 306, top, bottom)
     p.text(8, (top + bottom) / 2 + 4, 'R in', 12)
     p.text(312, (top + bottom) / 2 + 4, 'R out', 12, 'end')
     shunts = [(75, 'Ca'), (160, 'Cb'), (245, 'Cc')]
@@ -406,10 +404,7 @@ def timer_555():
 def zener_regulator():
     p = Picture('ZenerRegulator', 240, 150, 'Zener shunt regulator')
     top, bottom, node = 45, 118, 125
-    p.terminal(18, top)
-    p.terminal(18, bottom)
-    p.terminal(222, top)
-    p.terminal(222, bottom)
+    p.ports(18, 222, top, bottom)
     p.text(10, top - 14, 'V in', 12)
     p.text(230, top - 14, 'V out', 12, 'end')
     p.resistor((21, top), (node, top))
