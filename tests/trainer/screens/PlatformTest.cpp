@@ -14,6 +14,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/ResponseButton.h"
 #include "platform/RetainedDrawing.h"
+#include "platform/Sound.h"
 #include "platform/Tips.h"
 #include "platform/TrainerScreen.h"
 
@@ -45,24 +46,30 @@ private slots:
     void responseScheme_data() {
         QTest::addColumn<int>("mouseOnly");
         QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("clickAlways");
         QTest::addColumn<bool>("acts");
-        QTest::newRow("mouse only, mouse click acts on release") << -1 << "mouse" << true;
-        QTest::newRow("mouse only, space bar ignored") << -1 << "space" << false;
-        QTest::newRow("mouse only, click signal ignored") << -1 << "click" << false;
-        QTest::newRow("mouse only, release outside does nothing") << -1 << "drag-off" << false;
-        QTest::newRow("keyboard too, mouse click acts") << 0 << "mouse" << true;
-        QTest::newRow("keyboard too, space bar acts") << 0 << "space" << true;
-        QTest::newRow("keyboard too, click signal acts") << 0 << "click" << true;
+        QTest::newRow("mouse only, mouse click acts on release") << -1 << "mouse" << false << true;
+        QTest::newRow("mouse only, space bar ignored") << -1 << "space" << false << false;
+        QTest::newRow("mouse only, click signal ignored") << -1 << "click" << false << false;
+        QTest::newRow("mouse only, release outside does nothing")
+            << -1 << "drag-off" << false << false;
+        QTest::newRow("keyboard too, mouse click acts") << 0 << "mouse" << false << true;
+        QTest::newRow("keyboard too, space bar acts") << 0 << "space" << false << true;
+        QTest::newRow("keyboard too, click signal acts") << 0 << "click" << false << true;
+        QTest::newRow("always on click, mouse click acts once") << -1 << "mouse" << true << true;
+        QTest::newRow("always on click, space bar acts") << -1 << "space" << true << true;
     }
     void responseScheme() {
         QFETCH(int, mouseOnly);
         QFETCH(QString, gesture);
+        QFETCH(bool, clickAlways);
         QFETCH(bool, acts);
         TrainerState state;
         state.MouseOnly = static_cast<int16>(mouseOnly);
         QWidget window;
         window.resize(300, 200);
         ResponseButton button(QStringLiteral(" Cancel      "), state, &window);
+        button.setActsOnClickAlways(clickAlways);
         button.setGeometry(10, 10, 120, 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -273,6 +280,19 @@ private slots:
         QCOMPARE(rig.app.screens().loaded(name), nullptr);
         QVERIFY(rig.app.screens().show(name) != nullptr);
         QCOMPARE(loads, 2);
+    }
+
+    // --- Sound
+    void missingWaveFilePlaysNothing() {
+        QtSound sound;
+        QVERIFY(!sound.playFile(QStringLiteral("/nonexistent-folder/Boing.wav")));
+    }
+
+    void waveFileStartsWithOrWithoutAnAudioDevice() {
+        QtSound sound;
+        QVERIFY(sound.playFile(QStringLiteral(TRAINER_BANK_DIR "/Boing.wav")));
+        // A second sound replaces the first without waiting for it.
+        QVERIFY(sound.playFile(QStringLiteral(TRAINER_BANK_DIR "/Boing.wav")));
     }
 
     // --- Paper
