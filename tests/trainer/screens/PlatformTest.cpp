@@ -11,10 +11,12 @@
 #include "platform/DesignForm.h"
 #include "platform/Fonts.h"
 #include "platform/Pause.h"
+#include "platform/PictureBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ResponseButton.h"
 #include "platform/RetainedDrawing.h"
 #include "platform/Sound.h"
+#include "platform/TextSurfaceWidget.h"
 #include "platform/Tips.h"
 #include "platform/TrainerScreen.h"
 
@@ -258,6 +260,35 @@ private slots:
             QCOMPARE(image.pixelColor(qRound(3000 * k), qRound(1500 * k) + 6),
                      QColor(255, 255, 255));
         }
+    }
+
+    void pictureAreaRepaintsAtTheFormsScale() {
+        DesignForm form({9600, 7200});
+        form.setBackground(0xC0C0C0);
+        auto* pic = form.add(new TextSurfaceWidget(&form), "picArea", {960, 720, 4800, 2400});
+        pic->surface().setBackground(0xFFFFFF);
+        pic->surface().drawLine(0, 1200, 4800, 1200, 0x800000);
+        form.show();
+        for (QSize size : {QSize(640, 480), QSize(1600, 1200)}) {
+            form.resize(size);
+            QCoreApplication::processEvents();
+            const double k = size.width() / 9600.0;
+            QCOMPARE(pic->pixelsPerTwip(), k);
+            const QImage image = pic->grab().toImage();
+            QCOMPARE(image.pixelColor(qRound(2400 * k), qRound(1200 * k)), QColor(0, 0, 128));
+            QCOMPARE(image.pixelColor(qRound(2400 * k), qRound(600 * k)), QColor(255, 255, 255));
+        }
+    }
+
+    void picturesFromTheProgramFolder() {
+        PictureBox box;
+        QVERIFY(box.setPictureFile(QStringLiteral(TRAINER_BANK_DIR "/Pelbry.png")));
+        QVERIFY(box.hasPicture());
+        const QSize pixels = QImage(QStringLiteral(TRAINER_BANK_DIR "/Pelbry.png")).size();
+        QCOMPARE(box.designSize(), pixels * 15);
+        QVERIFY(!box.setPictureFile(QStringLiteral("/nonexistent-folder/Pelbry.png")));
+        QVERIFY(!box.hasPicture());
+        QVERIFY(!box.setFigure(0));
     }
 
     // --- Screens registry
