@@ -210,6 +210,30 @@ private slots:
         QVERIFY(two.toolTip().isEmpty());
     }
 
+    // --- Fonts
+    void trainerFontsMatchLiberationFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("MS Serif") << "MS Serif"
+                                  << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+    }
+    void trainerFontsMatchLiberationFaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, face);
+        const QFont font = TrainerFont(name, 13.5, true);
+        QCOMPARE(QFontInfo(font).family(), face);
+        QVERIFY(QFontInfo(font).bold());
+        QCOMPARE(font.pointSizeF(), 13.5);
+    }
+
     // --- Colours
     void coloursAreBlueGreenRed() {
         QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0));
