@@ -30,7 +30,7 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
     picture_ = new ArtworkView(QStringLiteral("AttenuatorPi"));
     picture_->setObjectName(QStringLiteral("Image1"));
     QWidget* panel = MakePicturePanel(picture_, this, QStringLiteral("Panel2"));
-    panel->setFixedSize(276, 176);
+    panel->setFixedSize(292, 186);
 
     auto* typeBox = MakeGroup(QStringLiteral("Select attenuator type"), this);
     type_ = new QComboBox(typeBox);
@@ -68,15 +68,16 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
     controls->addWidget(r2_);
     controls->addStretch();
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(panel, 0, Qt::AlignTop);
-    top->addLayout(controls, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->addWidget(panel);
+    pictureColumn->addWidget(
         MakeLabel(QStringLiteral("Values are for 50 ohm unbalanced input to receiver."), this), 0,
         Qt::AlignHCenter);
+    pictureColumn->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(pictureColumn);
+    layout->addLayout(controls, 1);
 
     help_ = new Form2(this);
 

@@ -85,15 +85,17 @@ ResonancePage::ResonancePage(QWidget* parent) : QWidget(parent) {
     controls->addLayout(buttons);
     controls->addStretch();
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(panel, 0, Qt::AlignTop);
-    top->addLayout(controls, 1);
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->addWidget(panel);
+    pictureColumn->addSpacing(6);
+    pictureColumn->addWidget(reactance_);
+    pictureColumn->addWidget(q_);
+    pictureColumn->addWidget(bandwidth_);
+    pictureColumn->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(reactance_);
-    layout->addWidget(q_);
-    layout->addWidget(bandwidth_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(pictureColumn);
+    layout->addLayout(controls, 1);
 
     connect(calculate, &QPushButton::clicked, this, &ResonancePage::Button17Click);
     connect(kilohertz, &QRadioButton::clicked, this, &ResonancePage::Button17Click);

@@ -22,7 +22,7 @@ QLabel* MakeResultLabel(const QString& objectName, const QString& text, QWidget*
 QWidget* MakePicturePanel(QWidget* content, QWidget* parent, const QString& objectName) {
     auto* panel = new QFrame(parent);
     if (!objectName.isEmpty()) panel->setObjectName(objectName);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(content);
