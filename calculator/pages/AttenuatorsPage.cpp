@@ -47,9 +47,7 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
     amountRow->addWidget(MakeLabel(QStringLiteral("dB  (Max = 25)"), amountBox));
     amountRow->addStretch();
 
-    auto* help = MakeButton(QStringLiteral("SpeedButton3"), QStringLiteral("?"), this);
-    help->setFixedWidth(help->sizeHint().height());
-    help->setAccessibleName(QStringLiteral("Help"));
+    auto* help = MakeHelpButton(QStringLiteral("SpeedButton3"), this);
     auto* calculate = MakeButton(QStringLiteral("Button16"), QStringLiteral("Calculate"), this);
     r1_ = MakeLabel({}, this, QStringLiteral("Label91"));
     r2_ = MakeLabel({}, this, QStringLiteral("Label106"));

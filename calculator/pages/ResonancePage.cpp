@@ -66,9 +66,7 @@ ResonancePage::ResonancePage(QWidget* parent) : QWidget(parent) {
     resistance_ = new NumericEdit(QStringLiteral("Edit41"), {}, resistanceBox);
     AddBoxRow(resistanceGrid, 0, QStringLiteral("Resistance"), resistance_, QStringLiteral("ohms"));
 
-    auto* help = MakeButton(QStringLiteral("SpeedButton4"), QStringLiteral("?"), this);
-    help->setFixedWidth(help->sizeHint().height());
-    help->setAccessibleName(QStringLiteral("Help"));
+    auto* help = MakeHelpButton(QStringLiteral("SpeedButton4"), this);
     auto* calculate = MakeButton(QStringLiteral("Button17"), QStringLiteral("Calculate"), this);
     reactance_ = MakeLabel({}, this, QStringLiteral("Label116"));
     q_ = MakeLabel({}, this, QStringLiteral("Label117"));

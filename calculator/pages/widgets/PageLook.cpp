@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -27,6 +28,14 @@ QWidget* MakePicturePanel(QWidget* content, QWidget* parent, const QString& obje
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(content);
     return panel;
+}
+
+QPushButton* MakeHelpButton(const QString& objectName, QWidget* parent) {
+    auto* help = new QPushButton(QStringLiteral("?"), parent);
+    help->setObjectName(objectName);
+    help->setFixedWidth(help->sizeHint().height());
+    help->setAccessibleName(QStringLiteral("Help"));
+    return help;
 }
 
 void SetButtonFaceBackground(QWidget* box, bool buttonFace) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace dovetone {
@@ -15,6 +16,9 @@ QLabel* MakeResultLabel(const QString& objectName, const QString& text, QWidget*
 // A sunken, bordered panel holding a picture (or a picture with labels
 // laid over it).
 QWidget* MakePicturePanel(QWidget* content, QWidget* parent, const QString& objectName = {});
+
+// The small square "?" button beside a page's "Calculate".
+QPushButton* MakeHelpButton(const QString& objectName, QWidget* parent);
 
 // The background of a box the user does not normally type into (button face)
 // or of an ordinary box (window).

@@ -42,8 +42,6 @@ private slots:
     void windsTheCoil_data();
     void windsTheCoil();
     void diameterLongerThanLengthIsRefused();
-    void clearedBoxShowsZero_data();
-    void clearedBoxShowsZero();
     void enteringThePageOrTableFocusesTheDiameter();
     void popupMenuEntries();
     void copyOnlyWithASelection();
@@ -116,23 +114,6 @@ void CoilWindingPageTest::diameterLongerThanLengthIsRefused() {
              QStringLiteral("The diameter cannot be larger than the length"));
     QCOMPARE(Child<QLabel>(page.get(), "Label68")->text(), QString());
     QVERIFY(Child<QLabel>(page.get(), "Label69")->isHidden());
-}
-
-void CoilWindingPageTest::clearedBoxShowsZero_data() {
-    QTest::addColumn<QString>("box");
-    QTest::newRow("InternalDiameter") << "Edit20";
-    QTest::newRow("Length") << "Edit21";
-    QTest::newRow("Inductance") << "Edit22";
-}
-
-void CoilWindingPageTest::clearedBoxShowsZero() {
-    QFETCH(QString, box);
-    auto page = Shown<CoilWindingPage>();
-    QVERIFY(page);
-    auto* edit = Child<QLineEdit>(page.get(), qPrintable(box));
-    Type(edit, QStringLiteral("12"));
-    Type(edit, QString());
-    QCOMPARE(edit->text(), QStringLiteral("0"));
 }
 
 void CoilWindingPageTest::enteringThePageOrTableFocusesTheDiameter() {

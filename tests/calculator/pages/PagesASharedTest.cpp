@@ -23,6 +23,8 @@ private slots:
     void catalogueBuildsThePages();
     void numericBoxesDropLettersAndCommas_data();
     void numericBoxesDropLettersAndCommas();
+    void clearedBoxShowsZero_data();
+    void clearedBoxShowsZero();
 };
 
 void PagesASharedTest::catalogueBuildsThePages_data() {
@@ -92,6 +94,34 @@ void PagesASharedTest::numericBoxesDropLettersAndCommas() {
     edit->setEnabled(true);
     Type(edit, QStringLiteral("1a,2.5-"));
     QCOMPARE(edit->text(), QStringLiteral("12.5-"));
+}
+
+void PagesASharedTest::clearedBoxShowsZero_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("CoilInternalDiameter") << "coil"
+                                          << "Edit20";
+    QTest::newRow("CoilLength") << "coil"
+                                << "Edit21";
+    QTest::newRow("CoilInductance") << "coil"
+                                    << "Edit22";
+    QTest::newRow("HfTrapsFrequency") << "traps"
+                                      << "Edit18";
+    QTest::newRow("RadioHorizonHeight") << "Horizon"
+                                        << "Edit9";
+    QTest::newRow("SatelliteHeight") << "sats"
+                                     << "Edit19";
+}
+
+void PagesASharedTest::clearedBoxShowsZero() {
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    const auto shown = MakePage(page);
+    QVERIFY(shown);
+    auto* edit = Child<QLineEdit>(shown.get(), qPrintable(box));
+    Type(edit, QStringLiteral("12"));
+    Type(edit, QString());
+    QCOMPARE(edit->text(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ private slots:
     void startState();
     void givesTheDistance_data();
     void givesTheDistance();
-    void clearedHeightShowsZero();
 };
 
 void RadioHorizonPageTest::startState() {
@@ -59,14 +58,6 @@ void RadioHorizonPageTest::givesTheDistance() {
     Type(Child<QLineEdit>(page.get(), "Edit9"), height);
     Click(Child<QAbstractButton>(page.get(), qPrintable(press)));
     QCOMPARE(Child<QLabel>(page.get(), "Label21")->text(), distance);
-}
-
-void RadioHorizonPageTest::clearedHeightShowsZero() {
-    auto page = Shown<RadioHorizonPage>();
-    QVERIFY(page);
-    auto* height = Child<QLineEdit>(page.get(), "Edit9");
-    Type(height, QString());
-    QCOMPARE(height->text(), QStringLiteral("0"));
 }
 
 }  // namespace

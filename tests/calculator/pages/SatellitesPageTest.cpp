@@ -33,7 +33,6 @@ private slots:
     void orbitThenDoppler();
     void heightBelowTheSurfaceChangesNothing();
     void globeLabelsSitBesideTheMarkings();
-    void clearedHeightShowsZero();
 };
 
 void SatellitesPageTest::startState() {
@@ -90,14 +89,6 @@ void SatellitesPageTest::globeLabelsSitBesideTheMarkings() {
         QVERIFY2(at->contains(QPointF(at->center().x(), label.center().y())), name);
         QVERIFY(label.width() >= Child<QLabel>(page.get(), name)->sizeHint().width());
     }
-}
-
-void SatellitesPageTest::clearedHeightShowsZero() {
-    auto page = Shown<SatellitesPage>();
-    QVERIFY(page);
-    auto* height = Child<QLineEdit>(page.get(), "Edit19");
-    Type(height, QString());
-    QCOMPARE(height->text(), QStringLiteral("0"));
 }
 
 }  // namespace
