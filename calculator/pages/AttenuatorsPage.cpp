@@ -29,6 +29,7 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
 
     picture_ = new ArtworkView(QStringLiteral("AttenuatorPi"));
     picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setAccessibleName(QStringLiteral("Pi attenuator circuit"));
     QWidget* panel = MakePicturePanel(picture_, this, QStringLiteral("Panel2"));
     panel->setFixedSize(292, 186);
 
