@@ -87,8 +87,10 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void AttenuatorsPage::ComboBox3Change() {
-    picture_->setArtwork(TypeOf(type_) == AttenuatorType::T ? QStringLiteral("AttenuatorT")
-                                                            : QStringLiteral("AttenuatorPi"));
+    const bool t = TypeOf(type_) == AttenuatorType::T;
+    picture_->setArtwork(t ? QStringLiteral("AttenuatorT") : QStringLiteral("AttenuatorPi"));
+    picture_->setAccessibleName(t ? QStringLiteral("T attenuator circuit")
+                                  : QStringLiteral("Pi attenuator circuit"));
     Button16Click();
 }
 

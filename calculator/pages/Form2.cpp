@@ -30,6 +30,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent) {
     setFixedSize(402, 191);
 
     auto* picture = new ArtworkView(QStringLiteral("AttenuatorsInSeries"));
+    picture->setAccessibleName(QStringLiteral("Attenuators in series"));
     QWidget* panel = MakePicturePanel(picture, this, QStringLiteral("Panel1"));
     panel->setFixedSize(200, 110);
 

@@ -20,6 +20,7 @@ HfFiltersPage::HfFiltersPage(QWidget* parent) : QWidget(parent) {
 
     auto* picture = new ArtworkView(QStringLiteral("HfLadder"));
     picture->setObjectName(QStringLiteral("Image10"));
+    picture->setAccessibleName(QStringLiteral("Five-element low-pass ladder circuit"));
     QWidget* panel = MakePicturePanel(picture, this);
     panel->setFixedSize(438, 168);
 

@@ -19,6 +19,7 @@ HfTrapsPage::HfTrapsPage(QWidget* parent) : QWidget(parent) {
 
     auto* picture = new ArtworkView(QStringLiteral("HfTrap"));
     picture->setObjectName(QStringLiteral("Image11"));
+    picture->setAccessibleName(QStringLiteral("Parallel trap circuit"));
     QWidget* panel = MakePicturePanel(picture, this);
     panel->setFixedSize(246, 186);
 

@@ -20,6 +20,7 @@ RadioHorizonPage::RadioHorizonPage(QWidget* parent) : QWidget(parent) {
 
     auto* picture = new ArtworkView(QStringLiteral("RadioHorizon"));
     picture->setObjectName(QStringLiteral("Image7"));
+    picture->setAccessibleName(QStringLiteral("Antenna height and distance to the radio horizon"));
     QWidget* panel = MakePicturePanel(picture, this);
     panel->setFixedSize(372, 244);
 

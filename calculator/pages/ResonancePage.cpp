@@ -31,9 +31,11 @@ ResonancePage::ResonancePage(QWidget* parent) : QWidget(parent) {
     pictures_ = new QWidget(this);
     circuit_ = new ArtworkView(QStringLiteral("ResonanceCircuit"), pictures_);
     circuit_->setObjectName(QStringLiteral("Image19"));
+    circuit_->setAccessibleName(QStringLiteral("Resonant circuit"));
     circuit_->setToolTip(QStringLiteral("Click here to show graph"));
     graph_ = new ArtworkView(QStringLiteral("ResonanceGraph"), pictures_);
     graph_->setObjectName(QStringLiteral("Image20"));
+    graph_->setAccessibleName(QStringLiteral("Resonance curve"));
     graph_->setToolTip(QStringLiteral("Click here to show circuit"));
     axis_ = MakeLabel({}, pictures_, QStringLiteral("Label119"));
     axis_->setAlignment(Qt::AlignCenter);

@@ -34,6 +34,7 @@ SatellitesPage::SatellitesPage(QWidget* parent) : QWidget(parent) {
     globe_ = new QWidget(this);
     picture_ = new ArtworkView(QStringLiteral("SatelliteGlobe"), globe_);
     picture_->setObjectName(QStringLiteral("Image9"));
+    picture_->setAccessibleName(QStringLiteral("Satellite above the globe"));
     slant_ = MakeLabel({}, globe_, QStringLiteral("Label52"));
     range_ = MakeLabel({}, globe_, QStringLiteral("Label53"));
     globe_->installEventFilter(this);
