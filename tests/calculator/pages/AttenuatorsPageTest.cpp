@@ -122,6 +122,9 @@ void AttenuatorsPageTest::spinRefusesPointAndMinus() {
     TypeAttenuation(spin, QStringLiteral("-1.5"));
     QCOMPARE(spin->text(), QStringLiteral("15"));
     QCOMPARE(Child<QLabel>(page.get(), "Label106")->text(), QStringLiteral("R2 = 136.1 ohms"));
+    // Like every numeric box, it drops letters and commas.
+    TypeAttenuation(spin, QStringLiteral("1a,2"));
+    QCOMPARE(spin->text(), QStringLiteral("12"));
 }
 
 void AttenuatorsPageTest::helpOpensBesideTheWindow() {
