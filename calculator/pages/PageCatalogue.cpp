@@ -3,6 +3,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "AntennaErpPage.h"
+#include "AttenuatorsPage.h"
+#include "CoilWindingPage.h"
+#include "HfFiltersPage.h"
+#include "HfTrapsPage.h"
+#include "RadioHorizonPage.h"
+#include "ResonancePage.h"
+#include "SatellitesPage.h"
+
 namespace dovetone {
 
 namespace {
@@ -26,21 +35,27 @@ PageEntry Placeholder(const char* objectName, const char* caption) {
 const std::vector<PageEntry>& PageCatalogue() {
     static const std::vector<PageEntry> pages = {
         Placeholder("about", "About"),
-        Placeholder("TabSheet5", "Antenna ERP"),
-        Placeholder("TabSheet1", "Attenuators"),
+        {QStringLiteral("TabSheet5"), QStringLiteral("Antenna ERP"),
+         [] { return new AntennaErpPage; }},
+        {QStringLiteral("TabSheet1"), QStringLiteral("Attenuators"),
+         [] { return new AttenuatorsPage; }},
         Placeholder("audio", "Audio Filters"),
-        Placeholder("coil", "Coil Winding"),
+        {QStringLiteral("coil"), QStringLiteral("Coil Winding"),
+         [] { return new CoilWindingPage; }},
         Placeholder("TabSheet3", "Conversions"),
         Placeholder("TabSheet4", "Decibels"),
         Placeholder("circles", " Great Circles (1) "),
         Placeholder("circles2", " Great Circles (2) "),
-        Placeholder("filters", " HF Filters "),
-        Placeholder("traps", " HF Traps "),
+        {QStringLiteral("filters"), QStringLiteral(" HF Filters "),
+         [] { return new HfFiltersPage; }},
+        {QStringLiteral("traps"), QStringLiteral(" HF Traps "), [] { return new HfTrapsPage; }},
         Placeholder("Opamps", " Op Amps "),
         Placeholder("qras", "QRA"),
-        Placeholder("Horizon", "Radio Horizon"),
-        Placeholder("TabSheet2", "Resonance"),
-        Placeholder("sats", "Satellites"),
+        {QStringLiteral("Horizon"), QStringLiteral("Radio Horizon"),
+         [] { return new RadioHorizonPage; }},
+        {QStringLiteral("TabSheet2"), QStringLiteral("Resonance"),
+         [] { return new ResonancePage; }},
+        {QStringLiteral("sats"), QStringLiteral("Satellites"), [] { return new SatellitesPage; }},
         Placeholder("Tim", "Timers"),
         Placeholder("Zener", "Zener Diodes"),
     };
