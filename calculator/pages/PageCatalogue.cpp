@@ -3,6 +3,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "AudioFiltersPage.h"
+#include "ConversionsPage.h"
+#include "DecibelsPage.h"
+#include "OpAmpsPage.h"
+#include "TimersPage.h"
+#include "ZenerDiodesPage.h"
+
 namespace dovetone {
 
 namespace {
@@ -28,21 +35,24 @@ const std::vector<PageEntry>& PageCatalogue() {
         Placeholder("about", "About"),
         Placeholder("TabSheet5", "Antenna ERP"),
         Placeholder("TabSheet1", "Attenuators"),
-        Placeholder("audio", "Audio Filters"),
+        {QStringLiteral("audio"), QStringLiteral("Audio Filters"),
+         [] { return new AudioFiltersPage; }},
         Placeholder("coil", "Coil Winding"),
-        Placeholder("TabSheet3", "Conversions"),
-        Placeholder("TabSheet4", "Decibels"),
+        {QStringLiteral("TabSheet3"), QStringLiteral("Conversions"),
+         [] { return new ConversionsPage; }},
+        {QStringLiteral("TabSheet4"), QStringLiteral("Decibels"), [] { return new DecibelsPage; }},
         Placeholder("circles", " Great Circles (1) "),
         Placeholder("circles2", " Great Circles (2) "),
         Placeholder("filters", " HF Filters "),
         Placeholder("traps", " HF Traps "),
-        Placeholder("Opamps", " Op Amps "),
+        {QStringLiteral("Opamps"), QStringLiteral(" Op Amps "), [] { return new OpAmpsPage; }},
         Placeholder("qras", "QRA"),
         Placeholder("Horizon", "Radio Horizon"),
         Placeholder("TabSheet2", "Resonance"),
         Placeholder("sats", "Satellites"),
-        Placeholder("Tim", "Timers"),
-        Placeholder("Zener", "Zener Diodes"),
+        {QStringLiteral("Tim"), QStringLiteral("Timers"), [] { return new TimersPage; }},
+        {QStringLiteral("Zener"), QStringLiteral("Zener Diodes"),
+         [] { return new ZenerDiodesPage; }},
     };
     return pages;
 }

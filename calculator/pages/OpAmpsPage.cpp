@@ -1,0 +1,139 @@
+#include "OpAmpsPage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "pages/widgets/ArtworkView.h"
+#include "pages/widgets/NumericEdit.h"
+#include "pages/widgets/PageParts.h"
+
+namespace dovetone {
+
+namespace {
+
+constexpr auto kShowZero = NumericEdit::WhenEmpty::ShowZero;
+
+QString Picture(OpAmpType type) {
+    switch (type) {
+        case OpAmpType::NonInverting:
+            return QStringLiteral("OpAmpNonInverting");
+        case OpAmpType::Differential:
+            return QStringLiteral("OpAmpDifferential");
+        case OpAmpType::Inverting:
+            break;
+    }
+    return QStringLiteral("OpAmpInverting");
+}
+
+}  // namespace
+
+OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Opamps"));
+
+    picture_ = new ArtworkView(Picture(OpAmpType::Inverting), this);
+    picture_->setFixedSize(240, 160);
+
+    auto* typeGroup = MakeGroup(QStringLiteral("Select Op Amp type"), this);
+    ComboBox1 = new QComboBox(typeGroup);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleName(typeGroup->title());
+    ComboBox1->addItems({QStringLiteral("Inverting"), QStringLiteral("Non-inverting"),
+                         QStringLiteral("Differential")});
+    (new QVBoxLayout(typeGroup))->addWidget(ComboBox1);
+
+    GroupBox2 =
+        MakeGroup(OpAmpInputCaption(OpAmpType::Inverting), this, QStringLiteral("GroupBox2"));
+    auto* voltages = new QGridLayout(GroupBox2);
+    Edit1 = new NumericEdit(QStringLiteral("Edit1"), QStringLiteral("0"), GroupBox2, kShowZero);
+    Edit1->setMaxLength(5);
+    Edit2 = new NumericEdit(QStringLiteral("Edit2"), QStringLiteral("0"), GroupBox2, kShowZero);
+    Edit2->setMaxLength(5);
+    Label2 = AddBoxRow(voltages, 0, QStringLiteral("V in"), Edit1, {}, QStringLiteral("Label2"));
+    Label3 = AddBoxRow(voltages, 1, QStringLiteral("V2"), Edit2, {}, QStringLiteral("Label3"));
+    voltages->setColumnStretch(2, 1);
+
+    auto* resistors = MakeGroup(QStringLiteral("Enter resistor values  [Ohms]"), this);
+    auto* resistorGrid = new QGridLayout(resistors);
+    Edit3 = new NumericEdit(QStringLiteral("Edit3"), QStringLiteral("0"), resistors, kShowZero);
+    Edit3->setMaxLength(8);
+    Edit4 = new NumericEdit(QStringLiteral("Edit4"), QStringLiteral("0"), resistors, kShowZero);
+    Edit4->setMaxLength(8);
+    AddBoxRow(resistorGrid, 0, QStringLiteral("Ra"), Edit3);
+    AddBoxRow(resistorGrid, 1, QStringLiteral("Rf"), Edit4);
+    resistorGrid->setColumnStretch(2, 1);
+
+    auto* calculate = MakeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), this);
+
+    Label5 = MakeLabel(QStringLiteral("Rb ="), this, QStringLiteral("Label5"));
+    Label6 = MakeLabel(QStringLiteral("Rc = "), this, QStringLiteral("Label6"));
+    Label7 = MakeLabel(QStringLiteral("V out ="), this, QStringLiteral("Label7"));
+    Label8 = MakeLabel(QStringLiteral("V gain ="), this, QStringLiteral("Label8"));
+    Label9 = MakeLabel(QStringLiteral("dB gain = "), this, QStringLiteral("Label9"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(picture_);
+    for (QLabel* label : {Label5, Label6, Label7, Label8, Label9}) left->addWidget(label);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(typeGroup);
+    right->addWidget(GroupBox2);
+    right->addWidget(resistors);
+    right->addWidget(calculate, 0, Qt::AlignHCenter);
+    right->addStretch();
+
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(left);
+    page->addLayout(right, 1);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &OpAmpsPage::AmpChange);
+    connect(calculate, &QPushButton::clicked, this, &OpAmpsPage::Button1Click);
+    AmpChange();
+}
+
+OpAmpType OpAmpsPage::Type() const {
+    switch (ComboBox1->currentIndex()) {
+        case 1:
+            return OpAmpType::NonInverting;
+        case 2:
+            return OpAmpType::Differential;
+        default:
+            return OpAmpType::Inverting;
+    }
+}
+
+void OpAmpsPage::AmpChange() {
+    const OpAmpType type = Type();
+    const bool differential = type == OpAmpType::Differential;
+    Label5->setText(QStringLiteral("Rb ="));
+    Label6->setText(QStringLiteral("Rc ="));
+    Label7->setText(QStringLiteral("V out ="));
+    Label8->setText(QStringLiteral("V gain ="));
+    Label9->setText(QStringLiteral("dB gain ="));
+    Label2->setText(differential ? QStringLiteral("V1") : QStringLiteral("V in"));
+    Edit1->setAccessibleName(Label2->text());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, Label5, Label6})
+        w->setVisible(differential);
+    Label8->setVisible(!differential);
+    Label9->setVisible(!differential);
+    picture_->setArtwork(Picture(type));
+    GroupBox2->setTitle(OpAmpInputCaption(type));
+    GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
+}
+
+void OpAmpsPage::Button1Click() {
+    const OpAmpResult r = CalculateOpAmp(Type(), Edit1->text(), Edit2->text(), Edit3->text(),
+                                         Edit4->text(), locale());
+    Label5->setText(r.Label5);
+    Label6->setText(r.Label6);
+    Label7->setText(r.Label7);
+    Label8->setText(r.Label8);
+    Label9->setText(r.Label9);
+}
+
+}  // namespace dovetone
