@@ -42,12 +42,6 @@ QGroupBox* TwoWayGroup(QWidget* page, const QString& caption, NumericEdit* first
     return group;
 }
 
-QPushButton* EqualsButton(const QString& objectName, QWidget* parent) {
-    auto* button = MakeButton(objectName, QStringLiteral("="), parent);
-    button->setFixedWidth(32);
-    return button;
-}
-
 }  // namespace
 
 ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
@@ -63,7 +57,7 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
     ComboBox4->setCurrentIndex(1);
     ComboBox4->setAccessibleName(QStringLiteral("From unit"));
     Edit42->setAccessibleName(ComboBox4->currentText());
-    auto* button18 = EqualsButton(QStringLiteral("Button18"), metric);
+    auto* button18 = MakeEqualsButton(QStringLiteral("Button18"), metric);
     Panel13 = MakeResultPanel(QStringLiteral("Panel13"), metric);
     Panel13->setMinimumWidth(96);
     Label123 =
@@ -82,7 +76,7 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
     const QChar degree(0x00B0);
     Edit43 = new NumericEdit(QStringLiteral("Edit43"), {}, this);
     Edit44 = new NumericEdit(QStringLiteral("Edit44"), {}, this);
-    auto* button19 = EqualsButton(QStringLiteral("Button19"), this);
+    auto* button19 = MakeEqualsButton(QStringLiteral("Button19"), this);
     auto* temperature =
         TwoWayGroup(this, QStringLiteral("Temperature"), Edit43, degree + QStringLiteral("F"),
                     button19, Edit44, degree + QStringLiteral("C"), QStringLiteral("LabelDegreesF"),
@@ -90,20 +84,20 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
 
     Edit45 = new NumericEdit(QStringLiteral("Edit45"), {}, this);
     Edit46 = new NumericEdit(QStringLiteral("Edit46"), {}, this);
-    auto* button20 = EqualsButton(QStringLiteral("Button20"), this);
+    auto* button20 = MakeEqualsButton(QStringLiteral("Button20"), this);
     auto* wavelength =
         TwoWayGroup(this, QStringLiteral("Frequency/Wavelength"), Edit45, QStringLiteral("MHz"),
                     button20, Edit46, QStringLiteral("metres"));
 
     Edit54 = new NumericEdit(QStringLiteral("Edit54"), {}, this);
     Edit55 = new NumericEdit(QStringLiteral("Edit55"), {}, this);
-    auto* button26 = EqualsButton(QStringLiteral("Button26"), this);
+    auto* button26 = MakeEqualsButton(QStringLiteral("Button26"), this);
     auto* sine = TwoWayGroup(this, QStringLiteral("rms / peak-to-peak (sine wave)"), Edit54,
                              QStringLiteral("rms"), button26, Edit55, QStringLiteral("pk-pk"));
 
     Edit56 = new NumericEdit(QStringLiteral("Edit56"), {}, this);
     Edit57 = new NumericEdit(QStringLiteral("Edit57"), {}, this);
-    auto* button27 = EqualsButton(QStringLiteral("Button27"), this);
+    auto* button27 = MakeEqualsButton(QStringLiteral("Button27"), this);
     auto* pressure = TwoWayGroup(this, QStringLiteral("Pressure"), Edit56, QStringLiteral("psi"),
                                  button27, Edit57, QStringLiteral("mB"));
 

@@ -16,12 +16,6 @@ namespace dovetone {
 
 namespace {
 
-QPushButton* EqualsButton(const QString& objectName, QWidget* parent) {
-    auto* button = MakeButton(objectName, QStringLiteral("="), parent);
-    button->setFixedWidth(32);
-    return button;
-}
-
 // A tall round bracket around the fraction, drawn as a scaled glyph so it
 // stays sharp at any display scaling.
 QLabel* Bracket(const QString& glyph, QWidget* parent) {
@@ -83,7 +77,7 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     Edit49 = new NumericEdit(QStringLiteral("Edit49"), {}, this);
     Edit50 = new NumericEdit(QStringLiteral("Edit50"), {}, this);
     Panel19 = MakeResultPanel(QStringLiteral("Panel19"), this);
-    auto* button23 = EqualsButton(QStringLiteral("Button23"), this);
+    auto* button23 = MakeEqualsButton(QStringLiteral("Button23"), this);
     auto* power = RatioGroup(this, QStringLiteral("Decibels"), QStringLiteral("10"),
                              QStringLiteral("Power Out"), Edit49, QStringLiteral("Power In"),
                              Edit50, button23, Panel19);
@@ -100,7 +94,7 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     connect(RadioButton5, &QRadioButton::toggled, this, [this](bool dBm) {
         Edit48->setAccessibleName(dBm ? QStringLiteral("dBm") : QStringLiteral("dBW"));
     });
-    auto* button22 = EqualsButton(QStringLiteral("Button22"), watts);
+    auto* button22 = MakeEqualsButton(QStringLiteral("Button22"), watts);
     Edit51 = new NumericEdit(QStringLiteral("Edit51"), {}, watts);
     Edit51->setFixedWidth(kNumberBoxWidth);
     Edit51->setAccessibleName(QStringLiteral("Watts"));
@@ -122,7 +116,7 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     Edit52 = new NumericEdit(QStringLiteral("Edit52"), {}, this);
     Edit53 = new NumericEdit(QStringLiteral("Edit53"), {}, this);
     Panel16 = MakeResultPanel(QStringLiteral("Panel16"), this);
-    auto* button25 = EqualsButton(QStringLiteral("Button25"), this);
+    auto* button25 = MakeEqualsButton(QStringLiteral("Button25"), this);
     auto* voltage = RatioGroup(this, QStringLiteral("Voltage"), QStringLiteral("20"),
                                QStringLiteral("Volts Out"), Edit52, QStringLiteral("Volts In"),
                                Edit53, button25, Panel16);

@@ -22,6 +22,12 @@ QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidg
     return button;
 }
 
+QPushButton* MakeEqualsButton(const QString& objectName, QWidget* parent) {
+    auto* button = MakeButton(objectName, QStringLiteral("="), parent);
+    button->setFixedWidth(32);
+    return button;
+}
+
 QGroupBox* MakeGroup(const QString& caption, QWidget* parent, const QString& objectName) {
     auto* group = new QGroupBox(caption, parent);
     if (!objectName.isEmpty()) group->setObjectName(objectName);

@@ -23,6 +23,9 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& objectNam
 // A push button ("Calculate", "=", "Clear") with its caption as accessible name.
 QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent);
 
+// The narrow "=" button of a two-way converter.
+QPushButton* MakeEqualsButton(const QString& objectName, QWidget* parent);
+
 // A framed group of controls with a caption.
 QGroupBox* MakeGroup(const QString& caption, QWidget* parent, const QString& objectName = {});
 
