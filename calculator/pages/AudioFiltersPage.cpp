@@ -68,13 +68,13 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
 
     auto* calculate = MakeButton(QStringLiteral("Button4"), QStringLiteral("Calculate"), this);
 
-    Label23 = MakeLabel(QStringLiteral("R1 = "), this, QStringLiteral("Label23"));
-    Label24 = MakeLabel(QStringLiteral("R2 ="), this, QStringLiteral("Label24"));
-    Label25 = MakeLabel(QStringLiteral("R3 ="), this, QStringLiteral("Label25"));
-    Label26 = MakeLabel(QStringLiteral("C1 ="), this, QStringLiteral("Label26"));
-    Label27 = MakeLabel(QStringLiteral("C2 = "), this, QStringLiteral("Label27"));
-    Label28 = MakeLabel(QStringLiteral("C3 = "), this, QStringLiteral("Label28"));
-    Label35 = MakeLabel(QString(), this, QStringLiteral("Label35"));
+    Label23 = MakeResultLabel(QStringLiteral("R1 = "), this, QStringLiteral("Label23"));
+    Label24 = MakeResultLabel(QStringLiteral("R2 ="), this, QStringLiteral("Label24"));
+    Label25 = MakeResultLabel(QStringLiteral("R3 ="), this, QStringLiteral("Label25"));
+    Label26 = MakeResultLabel(QStringLiteral("C1 ="), this, QStringLiteral("Label26"));
+    Label27 = MakeResultLabel(QStringLiteral("C2 = "), this, QStringLiteral("Label27"));
+    Label28 = MakeResultLabel(QStringLiteral("C3 = "), this, QStringLiteral("Label28"));
+    Label35 = MakeResultLabel(QString(), this, QStringLiteral("Label35"));
 
     // Resistors in one column, capacitors in the other, the Q under them.
     auto* results = new QGridLayout;
@@ -104,7 +104,10 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
 
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &AudioFiltersPage::AudioBoxChange);
     connect(calculate, &QPushButton::clicked, this, &AudioFiltersPage::Button4Click);
+    // The start captions differ from those a choice sets ("R1 = " against "R1 ="),
+    // so the start state is set here rather than by a choice.
     GB7->hide();
+    picture_->setAccessibleName(ComboBox2->currentText() + QStringLiteral(" filter circuit"));
 }
 
 AudioFilterType AudioFiltersPage::Type() const {
@@ -122,6 +125,7 @@ void AudioFiltersPage::AudioBoxChange() {
     const AudioFilterType type = Type();
     const AudioFilterChoice choice = ChooseAudioFilter(type);
     picture_->setArtwork(Picture(type));
+    picture_->setAccessibleName(ComboBox2->currentText() + QStringLiteral(" filter circuit"));
     Label29->setText(choice.Label29);
     Edit10->setAccessibleName(choice.Label29);
     GB7->setVisible(choice.showBandwidth);

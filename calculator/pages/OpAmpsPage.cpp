@@ -69,11 +69,11 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
 
     auto* calculate = MakeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), this);
 
-    Label5 = MakeLabel(QStringLiteral("Rb ="), this, QStringLiteral("Label5"));
-    Label6 = MakeLabel(QStringLiteral("Rc = "), this, QStringLiteral("Label6"));
-    Label7 = MakeLabel(QStringLiteral("V out ="), this, QStringLiteral("Label7"));
-    Label8 = MakeLabel(QStringLiteral("V gain ="), this, QStringLiteral("Label8"));
-    Label9 = MakeLabel(QStringLiteral("dB gain = "), this, QStringLiteral("Label9"));
+    Label5 = MakeResultLabel(QStringLiteral("Rb ="), this, QStringLiteral("Label5"));
+    Label6 = MakeResultLabel(QStringLiteral("Rc = "), this, QStringLiteral("Label6"));
+    Label7 = MakeResultLabel(QStringLiteral("V out ="), this, QStringLiteral("Label7"));
+    Label8 = MakeResultLabel(QStringLiteral("V gain ="), this, QStringLiteral("Label8"));
+    Label9 = MakeResultLabel(QStringLiteral("dB gain = "), this, QStringLiteral("Label9"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(picture_);
@@ -93,7 +93,9 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &OpAmpsPage::AmpChange);
     connect(calculate, &QPushButton::clicked, this, &OpAmpsPage::Button1Click);
-    AmpChange();
+    // A choice sets captions without their trailing blanks ("Rc =" against the
+    // start's "Rc = "): the start shows the type without resetting them.
+    ShowType();
 }
 
 OpAmpType OpAmpsPage::Type() const {
@@ -108,13 +110,17 @@ OpAmpType OpAmpsPage::Type() const {
 }
 
 void OpAmpsPage::AmpChange() {
-    const OpAmpType type = Type();
-    const bool differential = type == OpAmpType::Differential;
     Label5->setText(QStringLiteral("Rb ="));
     Label6->setText(QStringLiteral("Rc ="));
     Label7->setText(QStringLiteral("V out ="));
     Label8->setText(QStringLiteral("V gain ="));
     Label9->setText(QStringLiteral("dB gain ="));
+    ShowType();
+}
+
+void OpAmpsPage::ShowType() {
+    const OpAmpType type = Type();
+    const bool differential = type == OpAmpType::Differential;
     Label2->setText(differential ? QStringLiteral("V1") : QStringLiteral("V in"));
     Edit1->setAccessibleName(Label2->text());
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, Label5, Label6})
@@ -122,6 +128,7 @@ void OpAmpsPage::AmpChange() {
     Label8->setVisible(!differential);
     Label9->setVisible(!differential);
     picture_->setArtwork(Picture(type));
+    picture_->setAccessibleName(ComboBox1->currentText() + QStringLiteral(" op amp circuit"));
     GroupBox2->setTitle(OpAmpInputCaption(type));
     GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
 }

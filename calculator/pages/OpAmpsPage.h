@@ -23,6 +23,7 @@ public:
 private:
     OpAmpType Type() const;
     void AmpChange();
+    void ShowType();  // pictures, captions and boxes of the chosen type
     void Button1Click();
 
     ArtworkView* picture_;

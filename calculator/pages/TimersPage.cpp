@@ -19,6 +19,7 @@ TimersPage::TimersPage(QWidget* parent) : QWidget(parent) {
 
     auto* picture = new ArtworkView(QStringLiteral("Timer555"), this);
     picture->setFixedSize(240, 170);
+    picture->setAccessibleName(QStringLiteral("555 monostable timer circuit"));
 
     auto* values = MakeGroup(QStringLiteral("Enter any two values"), this);
     auto* grid = new QGridLayout(values);

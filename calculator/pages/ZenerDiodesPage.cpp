@@ -19,6 +19,7 @@ ZenerDiodesPage::ZenerDiodesPage(QWidget* parent) : QWidget(parent) {
 
     auto* picture = new ArtworkView(QStringLiteral("ZenerRegulator"), this);
     picture->setFixedSize(240, 150);
+    picture->setAccessibleName(QStringLiteral("Zener shunt regulator circuit"));
 
     auto* values = MakeGroup(QStringLiteral("Enter the values"), this);
     auto* grid = new QGridLayout(values);
@@ -35,8 +36,8 @@ ZenerDiodesPage::ZenerDiodesPage(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(3, 1);
 
     auto* calculate = MakeButton(QStringLiteral("Button2"), QStringLiteral("Calculate"), this);
-    Label18 = MakeLabel(QStringLiteral("R = "), this, QStringLiteral("Label18"));
-    Label19 = MakeLabel(QStringLiteral("ZD = "), this, QStringLiteral("Label19"));
+    Label18 = MakeResultLabel(QStringLiteral("R = "), this, QStringLiteral("Label18"));
+    Label19 = MakeResultLabel(QStringLiteral("ZD = "), this, QStringLiteral("Label19"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(picture);

@@ -45,6 +45,14 @@ void OpAmpsPageTest::startsWithInverting() {
     QCOMPARE(Child<QLineEdit>(page.get(), "Edit3")->maxLength(), 8);
     QCOMPARE(Child<QLineEdit>(page.get(), "Edit4")->maxLength(), 8);
     QCOMPARE(page->findChild<ArtworkView*>()->artwork(), QStringLiteral("OpAmpInverting"));
+    const char* labels[] = {"Label2", "Label3", "Label5", "Label6", "Label7", "Label8", "Label9"};
+    const QStringList start{"V in", "V2", "Rb =", "Rc = ", "V out =", "V gain =", "dB gain = "};
+    const QList<bool> shown{true, false, false, false, true, true, true};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(Child<QLabel>(page.get(), labels[i])->text(), start[i]);
+        QCOMPARE(Child<QLabel>(page.get(), labels[i])->isVisible(), shown[i]);
+    }
+    QVERIFY(!Child<QLineEdit>(page.get(), "Edit2")->isVisible());
 }
 
 void OpAmpsPageTest::typeChosen_data() {
