@@ -18,28 +18,46 @@ namespace {
 // Five groups of one row each share the page's height: their frames stay slim.
 const QMargins kRowMargins(8, 4, 8, 4);
 
-// One converter's row: the first box and its unit, "=", the second box and its unit.
-QGroupBox* TwoWayGroup(QWidget* page, const QString& caption, NumericEdit* first,
-                       const QString& firstUnit, QPushButton* equals, NumericEdit* second,
-                       const QString& secondUnit, const QString& firstUnitName = {},
-                       const QString& secondUnitName = {}) {
-    auto* group = MakeGroup(caption, page);
+// One converter: its caption, the first box and its unit, "=", the second
+// box and its unit, by object name (unit labels named only where the window
+// reaches them).
+struct TwoWay {
+    QString caption;
+    QString first;
+    QString firstUnit;
+    QString button;
+    QString second;
+    QString secondUnit;
+    QString firstUnitName;
+    QString secondUnitName;
+};
+
+struct TwoWayControls {
+    QGroupBox* group;
+    NumericEdit* first;
+    QPushButton* equals;
+    NumericEdit* second;
+};
+
+// The converter's group, its controls made in the order the keyboard visits them.
+TwoWayControls MakeTwoWay(QWidget* page, const TwoWay& spec) {
+    auto* group = MakeGroup(spec.caption, page);
+    auto* first = new NumericEdit(spec.first, {}, group);
+    auto* firstUnit = MakeLabel(spec.firstUnit, group, spec.firstUnitName);
+    auto* equals = MakeEqualsButton(spec.button, group);
+    auto* second = new NumericEdit(spec.second, {}, group);
+    auto* secondUnit = MakeLabel(spec.secondUnit, group, spec.secondUnitName);
+    first->setAccessibleName(spec.caption + QLatin1Char(' ') + spec.firstUnit);
+    second->setAccessibleName(spec.caption + QLatin1Char(' ') + spec.secondUnit);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(kRowMargins);
-    for (NumericEdit* box : {first, second}) {
-        box->setParent(group);
-        box->setFixedWidth(kNumberBoxWidth);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{first, firstUnit, equals, second, secondUnit}) {
+        row->addWidget(w);
     }
-    first->setAccessibleName(caption + QLatin1Char(' ') + firstUnit);
-    second->setAccessibleName(caption + QLatin1Char(' ') + secondUnit);
-    equals->setParent(group);
-    row->addWidget(first);
-    row->addWidget(MakeLabel(firstUnit, group, firstUnitName));
-    row->addWidget(equals);
-    row->addWidget(second);
-    row->addWidget(MakeLabel(secondUnit, group, secondUnitName));
+    for (NumericEdit* box : {first, second}) box->setFixedWidth(kNumberBoxWidth);
     row->addStretch();
-    return group;
+    return {group, first, equals, second};
 }
 
 }  // namespace
@@ -74,44 +92,56 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
     metricRow->addStretch();
 
     const QChar degree(0x00B0);
-    Edit43 = new NumericEdit(QStringLiteral("Edit43"), {}, this);
-    Edit44 = new NumericEdit(QStringLiteral("Edit44"), {}, this);
-    auto* button19 = MakeEqualsButton(QStringLiteral("Button19"), this);
-    auto* temperature =
-        TwoWayGroup(this, QStringLiteral("Temperature"), Edit43, degree + QStringLiteral("F"),
-                    button19, Edit44, degree + QStringLiteral("C"), QStringLiteral("LabelDegreesF"),
-                    QStringLiteral("LabelDegreesC"));
-
-    Edit45 = new NumericEdit(QStringLiteral("Edit45"), {}, this);
-    Edit46 = new NumericEdit(QStringLiteral("Edit46"), {}, this);
-    auto* button20 = MakeEqualsButton(QStringLiteral("Button20"), this);
-    auto* wavelength =
-        TwoWayGroup(this, QStringLiteral("Frequency/Wavelength"), Edit45, QStringLiteral("MHz"),
-                    button20, Edit46, QStringLiteral("metres"));
-
-    Edit54 = new NumericEdit(QStringLiteral("Edit54"), {}, this);
-    Edit55 = new NumericEdit(QStringLiteral("Edit55"), {}, this);
-    auto* button26 = MakeEqualsButton(QStringLiteral("Button26"), this);
-    auto* sine = TwoWayGroup(this, QStringLiteral("rms / peak-to-peak (sine wave)"), Edit54,
-                             QStringLiteral("rms"), button26, Edit55, QStringLiteral("pk-pk"));
-
-    Edit56 = new NumericEdit(QStringLiteral("Edit56"), {}, this);
-    Edit57 = new NumericEdit(QStringLiteral("Edit57"), {}, this);
-    auto* button27 = MakeEqualsButton(QStringLiteral("Button27"), this);
-    auto* pressure = TwoWayGroup(this, QStringLiteral("Pressure"), Edit56, QStringLiteral("psi"),
-                                 button27, Edit57, QStringLiteral("mB"));
+    const auto temperature =
+        MakeTwoWay(this, {QStringLiteral("Temperature"), QStringLiteral("Edit43"),
+                          degree + QStringLiteral("F"), QStringLiteral("Button19"),
+                          QStringLiteral("Edit44"), degree + QStringLiteral("C"),
+                          QStringLiteral("LabelDegreesF"), QStringLiteral("LabelDegreesC")});
+    const auto wavelength = MakeTwoWay(this, {QStringLiteral("Frequency/Wavelength"),
+                                              QStringLiteral("Edit45"),
+                                              QStringLiteral("MHz"),
+                                              QStringLiteral("Button20"),
+                                              QStringLiteral("Edit46"),
+                                              QStringLiteral("metres"),
+                                              {},
+                                              {}});
+    const auto sine = MakeTwoWay(this, {QStringLiteral("rms / peak-to-peak (sine wave)"),
+                                        QStringLiteral("Edit54"),
+                                        QStringLiteral("rms"),
+                                        QStringLiteral("Button26"),
+                                        QStringLiteral("Edit55"),
+                                        QStringLiteral("pk-pk"),
+                                        {},
+                                        {}});
+    const auto pressure = MakeTwoWay(this, {QStringLiteral("Pressure"),
+                                            QStringLiteral("Edit56"),
+                                            QStringLiteral("psi"),
+                                            QStringLiteral("Button27"),
+                                            QStringLiteral("Edit57"),
+                                            QStringLiteral("mB"),
+                                            {},
+                                            {}});
+    Edit43 = temperature.first;
+    Edit44 = temperature.second;
+    Edit45 = wavelength.first;
+    Edit46 = wavelength.second;
+    Edit54 = sine.first;
+    Edit55 = sine.second;
+    Edit56 = pressure.first;
+    Edit57 = pressure.second;
 
     auto* page = new QVBoxLayout(this);
-    for (QGroupBox* group : {metric, temperature, wavelength, sine, pressure})
+    for (QGroupBox* group :
+         {metric, temperature.group, wavelength.group, sine.group, pressure.group})
         page->addWidget(group);
     page->addStretch();
 
     connect(button18, &QPushButton::clicked, this, &ConversionsPage::Button18Click);
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, &ConversionsPage::Button18Click);
-    connect(button19, &QPushButton::clicked, this, &ConversionsPage::Button19Click);
-    connect(button20, &QPushButton::clicked, this, &ConversionsPage::Button20Click);
-    connect(button26, &QPushButton::clicked, this, &ConversionsPage::Button26Click);
-    connect(button27, &QPushButton::clicked, this, &ConversionsPage::Button27Click);
+    connect(temperature.equals, &QPushButton::clicked, this, &ConversionsPage::Button19Click);
+    connect(wavelength.equals, &QPushButton::clicked, this, &ConversionsPage::Button20Click);
+    connect(sine.equals, &QPushButton::clicked, this, &ConversionsPage::Button26Click);
+    connect(pressure.equals, &QPushButton::clicked, this, &ConversionsPage::Button27Click);
 }
 
 void ConversionsPage::Button18Click() {
