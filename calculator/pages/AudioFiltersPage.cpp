@@ -68,13 +68,16 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
 
     auto* calculate = MakeButton(QStringLiteral("Button4"), QStringLiteral("Calculate"), this);
 
-    Label23 = MakeResultLabel(QStringLiteral("R1 = "), this, QStringLiteral("Label23"));
-    Label24 = MakeResultLabel(QStringLiteral("R2 ="), this, QStringLiteral("Label24"));
-    Label25 = MakeResultLabel(QStringLiteral("R3 ="), this, QStringLiteral("Label25"));
-    Label26 = MakeResultLabel(QStringLiteral("C1 ="), this, QStringLiteral("Label26"));
-    Label27 = MakeResultLabel(QStringLiteral("C2 = "), this, QStringLiteral("Label27"));
-    Label28 = MakeResultLabel(QStringLiteral("C3 = "), this, QStringLiteral("Label28"));
-    Label35 = MakeResultLabel(QString(), this, QStringLiteral("Label35"));
+    Label23 = MakeLabel(QStringLiteral("R1 = "), this, QStringLiteral("Label23"));
+    Label24 = MakeLabel(QStringLiteral("R2 ="), this, QStringLiteral("Label24"));
+    Label25 = MakeLabel(QStringLiteral("R3 ="), this, QStringLiteral("Label25"));
+    Label26 = MakeLabel(QStringLiteral("C1 ="), this, QStringLiteral("Label26"));
+    Label27 = MakeLabel(QStringLiteral("C2 = "), this, QStringLiteral("Label27"));
+    Label28 = MakeLabel(QStringLiteral("C3 = "), this, QStringLiteral("Label28"));
+    Label35 = MakeLabel(QString(), this, QStringLiteral("Label35"));
+    // A long result wraps under the picture rather than widen the page.
+    for (QLabel* label : {Label23, Label24, Label25, Label26, Label27, Label28, Label35})
+        label->setWordWrap(true);
 
     // Resistors in one column, capacitors in the other, the Q under them.
     auto* results = new QGridLayout;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Conversions.h"
+#include "pages/widgets/EqualsButton.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Decibels.h"
+#include "pages/widgets/EqualsButton.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
 
@@ -57,6 +58,8 @@ QGroupBox* RatioGroup(QWidget* page, const QString& caption, const QString& fact
     AddBoxRow(fraction, 2, denominatorCaption, denominator);
 
     panel->setMinimumWidth(kNumberBoxWidth);
+    // As tall as the boxes, not as the whole fraction.
+    panel->setFixedHeight(numerator->sizeHint().height());
     auto* row = new QHBoxLayout(group);
     row->addWidget(log);
     row->addWidget(Bracket(QStringLiteral("("), group));

@@ -69,11 +69,13 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
 
     auto* calculate = MakeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), this);
 
-    Label5 = MakeResultLabel(QStringLiteral("Rb ="), this, QStringLiteral("Label5"));
-    Label6 = MakeResultLabel(QStringLiteral("Rc = "), this, QStringLiteral("Label6"));
-    Label7 = MakeResultLabel(QStringLiteral("V out ="), this, QStringLiteral("Label7"));
-    Label8 = MakeResultLabel(QStringLiteral("V gain ="), this, QStringLiteral("Label8"));
-    Label9 = MakeResultLabel(QStringLiteral("dB gain = "), this, QStringLiteral("Label9"));
+    Label5 = MakeLabel(QStringLiteral("Rb ="), this, QStringLiteral("Label5"));
+    Label6 = MakeLabel(QStringLiteral("Rc = "), this, QStringLiteral("Label6"));
+    Label7 = MakeLabel(QStringLiteral("V out ="), this, QStringLiteral("Label7"));
+    Label8 = MakeLabel(QStringLiteral("V gain ="), this, QStringLiteral("Label8"));
+    Label9 = MakeLabel(QStringLiteral("dB gain = "), this, QStringLiteral("Label9"));
+    // A long result wraps under the picture rather than widen the page.
+    for (QLabel* label : {Label5, Label6, Label7, Label8, Label9}) label->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
     left->addWidget(picture_);

@@ -36,8 +36,10 @@ ZenerDiodesPage::ZenerDiodesPage(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(3, 1);
 
     auto* calculate = MakeButton(QStringLiteral("Button2"), QStringLiteral("Calculate"), this);
-    Label18 = MakeResultLabel(QStringLiteral("R = "), this, QStringLiteral("Label18"));
-    Label19 = MakeResultLabel(QStringLiteral("ZD = "), this, QStringLiteral("Label19"));
+    Label18 = MakeLabel(QStringLiteral("R = "), this, QStringLiteral("Label18"));
+    Label19 = MakeLabel(QStringLiteral("ZD = "), this, QStringLiteral("Label19"));
+    // A long result wraps under the picture rather than widen the page.
+    for (QLabel* label : {Label18, Label19}) label->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
     left->addWidget(picture);

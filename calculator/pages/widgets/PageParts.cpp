@@ -15,22 +15,10 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& objectNam
     return label;
 }
 
-QLabel* MakeResultLabel(const QString& text, QWidget* parent, const QString& objectName) {
-    auto* label = MakeLabel(text, parent, objectName);
-    label->setWordWrap(true);
-    return label;
-}
-
 QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setAccessibleName(caption);
-    return button;
-}
-
-QPushButton* MakeEqualsButton(const QString& objectName, QWidget* parent) {
-    auto* button = MakeButton(objectName, QStringLiteral("="), parent);
-    button->setFixedWidth(32);
     return button;
 }
 

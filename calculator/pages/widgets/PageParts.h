@@ -20,15 +20,8 @@ namespace dovetone {
 // A caption or result label; the object name only where the page names it.
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& objectName = {});
 
-// A label that shows a result under a picture. It wraps a long result onto
-// a second line rather than widen the page and push its boxes out of sight.
-QLabel* MakeResultLabel(const QString& text, QWidget* parent, const QString& objectName);
-
 // A push button ("Calculate", "=", "Clear") with its caption as accessible name.
 QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent);
-
-// The narrow "=" button of a two-way converter.
-QPushButton* MakeEqualsButton(const QString& objectName, QWidget* parent);
 
 // A framed group of controls with a caption.
 QGroupBox* MakeGroup(const QString& caption, QWidget* parent, const QString& objectName = {});

@@ -62,10 +62,10 @@ inline QString ClickForMessage(QAbstractButton* button) {
 template <typename Control>
 Control* Child(const QWidget* page, const char* name) {
     auto* found = page->findChild<Control*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("%s has no %s named %s", qPrintable(page->objectName()),
-               Control::staticMetaObject.className(), name);
+    if (!found) qFatal("%s has no %s named %s", qPrintable(page->objectName()),
+                       Control::staticMetaObject.className(), name);
     return found;
 }
 
 }  // namespace pagetest
+
