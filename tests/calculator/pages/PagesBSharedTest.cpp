@@ -26,6 +26,7 @@ private slots:
     void keyFilter();
     void pageFits_data();
     void pageFits();
+    void readsAndWritesTheUsersSeparator();
 };
 
 void PagesBSharedTest::keyFilter_data() {
@@ -72,6 +73,19 @@ void PagesBSharedTest::pageFits() {
     const QSize needed = widget->minimumSizeHint();
     QVERIFY2(needed.width() <= kPageArea.width() && needed.height() <= kPageArea.height(),
              qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+}
+
+// A user whose decimal separator is a comma types and reads commas: the page
+// hands its own locale to the calculation.
+void PagesBSharedTest::readsAndWritesTheUsersSeparator() {
+    auto page = MakePage(QStringLiteral("TabSheet3"));
+    QVERIFY(page);
+    page->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    Type(Child<QLineEdit>(page.get(), "Edit56"), QStringLiteral("1,5"));
+    Click(Child<QAbstractButton>(page.get(), "Button27"));
+    QCOMPARE(Child<QLineEdit>(page.get(), "Edit57")->text(), QStringLiteral("103,35"));
 }
 
 }  // namespace
