@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
@@ -16,16 +17,11 @@ namespace dovetone {
 
 namespace {
 
+// The list, the type and the picture share one order.
+const char* const kPictures[] = {"AudioHighPass", "AudioLowPass", "AudioBandPass"};
+
 QString Picture(AudioFilterType type) {
-    switch (type) {
-        case AudioFilterType::LowPass:
-            return QStringLiteral("AudioLowPass");
-        case AudioFilterType::BandPass:
-            return QStringLiteral("AudioBandPass");
-        case AudioFilterType::HighPass:
-            break;
-    }
-    return QStringLiteral("AudioHighPass");
+    return QLatin1String(kPictures[static_cast<int>(type)]);
 }
 
 }  // namespace
@@ -114,14 +110,7 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
 }
 
 AudioFilterType AudioFiltersPage::Type() const {
-    switch (ComboBox2->currentIndex()) {
-        case 1:
-            return AudioFilterType::LowPass;
-        case 2:
-            return AudioFilterType::BandPass;
-        default:
-            return AudioFilterType::HighPass;
-    }
+    return static_cast<AudioFilterType>(std::clamp(ComboBox2->currentIndex(), 0, 2));
 }
 
 void AudioFiltersPage::AudioBoxChange() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
@@ -18,16 +19,11 @@ namespace {
 
 constexpr auto kShowZero = NumericEdit::WhenEmpty::ShowZero;
 
+// The list, the type and the picture share one order.
+const char* const kPictures[] = {"OpAmpInverting", "OpAmpNonInverting", "OpAmpDifferential"};
+
 QString Picture(OpAmpType type) {
-    switch (type) {
-        case OpAmpType::NonInverting:
-            return QStringLiteral("OpAmpNonInverting");
-        case OpAmpType::Differential:
-            return QStringLiteral("OpAmpDifferential");
-        case OpAmpType::Inverting:
-            break;
-    }
-    return QStringLiteral("OpAmpInverting");
+    return QLatin1String(kPictures[static_cast<int>(type)]);
 }
 
 }  // namespace
@@ -101,14 +97,7 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
 }
 
 OpAmpType OpAmpsPage::Type() const {
-    switch (ComboBox1->currentIndex()) {
-        case 1:
-            return OpAmpType::NonInverting;
-        case 2:
-            return OpAmpType::Differential;
-        default:
-            return OpAmpType::Inverting;
-    }
+    return static_cast<OpAmpType>(std::clamp(ComboBox1->currentIndex(), 0, 2));
 }
 
 void OpAmpsPage::AmpChange() {
