@@ -62,6 +62,13 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
     AddBoxRow(resistorGrid, 0, QStringLiteral("Ra"), Edit3);
     AddBoxRow(resistorGrid, 1, QStringLiteral("Rf"), Edit4);
     resistorGrid->setColumnStretch(2, 1);
+    // The boxes of both groups in one column, whichever captions they have.
+    int captionWidth = 0;
+    for (const char* caption : {"V in", "V1", "V2", "Ra", "Rf"})
+        captionWidth =
+            std::max(captionWidth, fontMetrics().horizontalAdvance(QLatin1String(caption)));
+    voltages->setColumnMinimumWidth(0, captionWidth);
+    resistorGrid->setColumnMinimumWidth(0, captionWidth);
 
     auto* calculate = MakeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), this);
 
