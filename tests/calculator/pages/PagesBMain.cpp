@@ -9,7 +9,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    // The window's "MS Sans Serif" 8 point, as the window sets it: 11 pixels.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
     int failures = 0;
     for (auto* run :
          {RunOpAmpsPageTest, RunTimersPageTest, RunZenerDiodesPageTest, RunAudioFiltersPageTest,
