@@ -5,12 +5,18 @@
 
 #include "AntennaErpPage.h"
 #include "AttenuatorsPage.h"
+#include "AudioFiltersPage.h"
 #include "CoilWindingPage.h"
+#include "ConversionsPage.h"
+#include "DecibelsPage.h"
 #include "HfFiltersPage.h"
 #include "HfTrapsPage.h"
+#include "OpAmpsPage.h"
 #include "RadioHorizonPage.h"
 #include "ResonancePage.h"
 #include "SatellitesPage.h"
+#include "TimersPage.h"
+#include "ZenerDiodesPage.h"
 
 namespace dovetone {
 
@@ -39,25 +45,28 @@ const std::vector<PageEntry>& PageCatalogue() {
          [] { return new AntennaErpPage; }},
         {QStringLiteral("TabSheet1"), QStringLiteral("Attenuators"),
          [] { return new AttenuatorsPage; }},
-        Placeholder("audio", "Audio Filters"),
+        {QStringLiteral("audio"), QStringLiteral("Audio Filters"),
+         [] { return new AudioFiltersPage; }},
         {QStringLiteral("coil"), QStringLiteral("Coil Winding"),
          [] { return new CoilWindingPage; }},
-        Placeholder("TabSheet3", "Conversions"),
-        Placeholder("TabSheet4", "Decibels"),
+        {QStringLiteral("TabSheet3"), QStringLiteral("Conversions"),
+         [] { return new ConversionsPage; }},
+        {QStringLiteral("TabSheet4"), QStringLiteral("Decibels"), [] { return new DecibelsPage; }},
         Placeholder("circles", " Great Circles (1) "),
         Placeholder("circles2", " Great Circles (2) "),
         {QStringLiteral("filters"), QStringLiteral(" HF Filters "),
          [] { return new HfFiltersPage; }},
         {QStringLiteral("traps"), QStringLiteral(" HF Traps "), [] { return new HfTrapsPage; }},
-        Placeholder("Opamps", " Op Amps "),
+        {QStringLiteral("Opamps"), QStringLiteral(" Op Amps "), [] { return new OpAmpsPage; }},
         Placeholder("qras", "QRA"),
         {QStringLiteral("Horizon"), QStringLiteral("Radio Horizon"),
          [] { return new RadioHorizonPage; }},
         {QStringLiteral("TabSheet2"), QStringLiteral("Resonance"),
          [] { return new ResonancePage; }},
         {QStringLiteral("sats"), QStringLiteral("Satellites"), [] { return new SatellitesPage; }},
-        Placeholder("Tim", "Timers"),
-        Placeholder("Zener", "Zener Diodes"),
+        {QStringLiteral("Tim"), QStringLiteral("Timers"), [] { return new TimersPage; }},
+        {QStringLiteral("Zener"), QStringLiteral("Zener Diodes"),
+         [] { return new ZenerDiodesPage; }},
     };
     return pages;
 }

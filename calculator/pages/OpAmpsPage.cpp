@@ -1,0 +1,144 @@
+#include "OpAmpsPage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "pages/widgets/ArtworkView.h"
+#include "pages/widgets/NumericEdit.h"
+#include "pages/widgets/PageParts.h"
+
+namespace dovetone {
+
+namespace {
+
+constexpr auto kShowZero = NumericEdit::WhenEmpty::ShowZero;
+
+// The list, the type and the picture share one order.
+const char* const kPictures[] = {"OpAmpInverting", "OpAmpNonInverting", "OpAmpDifferential"};
+
+QString Picture(OpAmpType type) {
+    return QLatin1String(kPictures[static_cast<int>(type)]);
+}
+
+}  // namespace
+
+OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Opamps"));
+
+    picture_ = new ArtworkView(Picture(OpAmpType::Inverting), this);
+    picture_->setFixedSize(240, 160);
+
+    auto* typeGroup = MakeGroup(QStringLiteral("Select Op Amp type"), this);
+    ComboBox1 = new QComboBox(typeGroup);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleName(typeGroup->title());
+    ComboBox1->addItems({QStringLiteral("Inverting"), QStringLiteral("Non-inverting"),
+                         QStringLiteral("Differential")});
+    (new QVBoxLayout(typeGroup))->addWidget(ComboBox1);
+
+    GroupBox2 =
+        MakeGroup(OpAmpInputCaption(OpAmpType::Inverting), this, QStringLiteral("GroupBox2"));
+    auto* voltages = new QGridLayout(GroupBox2);
+    Edit1 = new NumericEdit(QStringLiteral("Edit1"), QStringLiteral("0"), GroupBox2, kShowZero);
+    Edit1->setMaxLength(5);
+    Edit2 = new NumericEdit(QStringLiteral("Edit2"), QStringLiteral("0"), GroupBox2, kShowZero);
+    Edit2->setMaxLength(5);
+    Label2 = AddBoxRow(voltages, 0, QStringLiteral("V in"), Edit1, {}, QStringLiteral("Label2"));
+    Label3 = AddBoxRow(voltages, 1, QStringLiteral("V2"), Edit2, {}, QStringLiteral("Label3"));
+    voltages->setColumnStretch(2, 1);
+
+    auto* resistors = MakeGroup(QStringLiteral("Enter resistor values  [Ohms]"), this);
+    auto* resistorGrid = new QGridLayout(resistors);
+    Edit3 = new NumericEdit(QStringLiteral("Edit3"), QStringLiteral("0"), resistors, kShowZero);
+    Edit3->setMaxLength(8);
+    Edit4 = new NumericEdit(QStringLiteral("Edit4"), QStringLiteral("0"), resistors, kShowZero);
+    Edit4->setMaxLength(8);
+    AddBoxRow(resistorGrid, 0, QStringLiteral("Ra"), Edit3);
+    AddBoxRow(resistorGrid, 1, QStringLiteral("Rf"), Edit4);
+    resistorGrid->setColumnStretch(2, 1);
+    // The boxes of both groups in one column, whichever captions they have.
+    int captionWidth = 0;
+    for (const char* caption : {"V in", "V1", "V2", "Ra", "Rf"})
+        captionWidth =
+            std::max(captionWidth, fontMetrics().horizontalAdvance(QLatin1String(caption)));
+    voltages->setColumnMinimumWidth(0, captionWidth);
+    resistorGrid->setColumnMinimumWidth(0, captionWidth);
+
+    auto* calculate = MakeButton(QStringLiteral("Button1"), QStringLiteral("Calculate"), this);
+
+    Label5 = MakeLabel(QStringLiteral("Rb ="), this, QStringLiteral("Label5"));
+    Label6 = MakeLabel(QStringLiteral("Rc = "), this, QStringLiteral("Label6"));
+    Label7 = MakeLabel(QStringLiteral("V out ="), this, QStringLiteral("Label7"));
+    Label8 = MakeLabel(QStringLiteral("V gain ="), this, QStringLiteral("Label8"));
+    Label9 = MakeLabel(QStringLiteral("dB gain = "), this, QStringLiteral("Label9"));
+    // A long result wraps under the picture rather than widen the page.
+    for (QLabel* label : {Label5, Label6, Label7, Label8, Label9}) label->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(picture_);
+    for (QLabel* label : {Label5, Label6, Label7, Label8, Label9}) left->addWidget(label);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(typeGroup);
+    right->addWidget(GroupBox2);
+    right->addWidget(resistors);
+    right->addWidget(calculate, 0, Qt::AlignHCenter);
+    right->addStretch();
+
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(left);
+    page->addLayout(right, 1);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &OpAmpsPage::AmpChange);
+    connect(calculate, &QPushButton::clicked, this, &OpAmpsPage::Button1Click);
+    // A choice sets captions without their trailing blanks ("Rc =" against the
+    // start's "Rc = "): the start shows the type without resetting them.
+    ShowType();
+}
+
+OpAmpType OpAmpsPage::Type() const {
+    return static_cast<OpAmpType>(std::clamp(ComboBox1->currentIndex(), 0, 2));
+}
+
+void OpAmpsPage::AmpChange() {
+    Label5->setText(QStringLiteral("Rb ="));
+    Label6->setText(QStringLiteral("Rc ="));
+    Label7->setText(QStringLiteral("V out ="));
+    Label8->setText(QStringLiteral("V gain ="));
+    Label9->setText(QStringLiteral("dB gain ="));
+    ShowType();
+}
+
+void OpAmpsPage::ShowType() {
+    const OpAmpType type = Type();
+    const bool differential = type == OpAmpType::Differential;
+    Label2->setText(differential ? QStringLiteral("V1") : QStringLiteral("V in"));
+    Edit1->setAccessibleName(Label2->text());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, Label5, Label6})
+        w->setVisible(differential);
+    Label8->setVisible(!differential);
+    Label9->setVisible(!differential);
+    picture_->setArtwork(Picture(type));
+    picture_->setAccessibleName(ComboBox1->currentText() + QStringLiteral(" op amp circuit"));
+    GroupBox2->setTitle(OpAmpInputCaption(type));
+    GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
+}
+
+void OpAmpsPage::Button1Click() {
+    const OpAmpResult r = CalculateOpAmp(Type(), Edit1->text(), Edit2->text(), Edit3->text(),
+                                         Edit4->text(), locale());
+    Label5->setText(r.Label5);
+    Label6->setText(r.Label6);
+    Label7->setText(r.Label7);
+    Label8->setText(r.Label8);
+    Label9->setText(r.Label9);
+}
+
+}  // namespace dovetone

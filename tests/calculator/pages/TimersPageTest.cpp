@@ -1,0 +1,102 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "PageTestKit.h"
+#include "PagesBTests.h"
+#include "pages/TimersPage.h"
+#include "pages/widgets/ArtworkView.h"
+
+using namespace pagetest;
+using dovetone::ArtworkView;
+using dovetone::TimersPage;
+
+namespace {
+
+class TimersPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void fillsTheBlankBox_data();
+    void fillsTheBlankBox();
+    void allThreeFilledAsksForABlank();
+};
+
+void TimersPageTest::startState() {
+    auto page = Shown<TimersPage>();
+    QVERIFY(page);
+    for (const char* name : {"Edit23", "Edit24", "Edit25"})
+        QVERIFY(Child<QLineEdit>(page.get(), name)->text().isEmpty());
+    auto* warning = Child<QLabel>(page.get(), "Label83");
+    QCOMPARE(warning->text(), QStringLiteral("R1 should be between 1K and 20 Meg!"));
+    QVERIFY(!warning->isVisible());
+    QCOMPARE(page->findChild<ArtworkView*>()->artwork(), QStringLiteral("Timer555"));
+}
+
+void TimersPageTest::fillsTheBlankBox_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("c1");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("TimeFromR1AndC1") << ""
+                                     << "100"
+                                     << "10"
+                                     << "Edit23"
+                                     << "1100.0" << false;
+    QTest::newRow("R1WithoutWarning") << "1100"
+                                      << ""
+                                      << "0.1"
+                                      << "Edit24"
+                                      << "10000.0" << false;
+    QTest::newRow("SmallR1Warns") << "1"
+                                  << ""
+                                  << "10"
+                                  << "Edit24"
+                                  << "0.1" << true;
+    QTest::newRow("C1FromTimeAndR1") << "1100"
+                                     << "100"
+                                     << ""
+                                     << "Edit25"
+                                     << "10.0" << false;
+}
+
+void TimersPageTest::fillsTheBlankBox() {
+    QFETCH(QString, time);
+    QFETCH(QString, r1);
+    QFETCH(QString, c1);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(bool, warning);
+    auto page = Shown<TimersPage>();
+    QVERIFY(page);
+    Type(Child<QLineEdit>(page.get(), "Edit23"), time);
+    Type(Child<QLineEdit>(page.get(), "Edit24"), r1);
+    Type(Child<QLineEdit>(page.get(), "Edit25"), c1);
+    Click(Child<QPushButton>(page.get(), "Button9"));
+    QCOMPARE(Child<QLineEdit>(page.get(), qPrintable(box))->text(), shown);
+    QCOMPARE(Child<QLabel>(page.get(), "Label83")->isVisible(), warning);
+}
+
+void TimersPageTest::allThreeFilledAsksForABlank() {
+    auto page = Shown<TimersPage>();
+    QVERIFY(page);
+    // A warning from an earlier run goes before the message.
+    Type(Child<QLineEdit>(page.get(), "Edit23"), QStringLiteral("1"));
+    Type(Child<QLineEdit>(page.get(), "Edit25"), QStringLiteral("10"));
+    Click(Child<QPushButton>(page.get(), "Button9"));
+    QVERIFY(Child<QLabel>(page.get(), "Label83")->isVisible());
+    QCOMPARE(ClickForMessage(Child<QPushButton>(page.get(), "Button9")),
+             QStringLiteral("One value must be blank."));
+    QVERIFY(!Child<QLabel>(page.get(), "Label83")->isVisible());
+    QCOMPARE(Child<QLineEdit>(page.get(), "Edit24")->text(), QStringLiteral("0.1"));
+}
+
+}  // namespace
+
+int RunTimersPageTest(int argc, char** argv) {
+    TimersPageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TimersPageTest.moc"
