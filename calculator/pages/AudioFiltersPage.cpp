@@ -11,6 +11,7 @@
 
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
+#include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
 
 namespace dovetone {
@@ -86,7 +87,7 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
     results->addWidget(Label35, 3, 0, 1, 2);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(picture_);
+    left->addWidget(MakePicturePanel(picture_, this));
     left->addLayout(results);
     left->addStretch();
 

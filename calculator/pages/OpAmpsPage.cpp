@@ -11,6 +11,7 @@
 
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
+#include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
 
 namespace dovetone {
@@ -81,7 +82,7 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
     for (QLabel* label : {Label5, Label6, Label7, Label8, Label9}) label->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(picture_);
+    left->addWidget(MakePicturePanel(picture_, this));
     for (QLabel* label : {Label5, Label6, Label7, Label8, Label9}) left->addWidget(label);
     left->addStretch();
 
