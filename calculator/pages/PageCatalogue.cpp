@@ -3,6 +3,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "AboutPage.h"
+#include "GreatCircles1Page.h"
+#include "GreatCircles2Page.h"
+#include "QraLocatorPage.h"
+
 namespace dovetone {
 
 namespace {
@@ -21,23 +26,28 @@ PageEntry Placeholder(const char* objectName, const char* caption) {
     return {name, QString::fromLatin1(caption), [name] { return PlaceholderPage(name); }};
 }
 
+template <typename Page>
+PageEntry Entry(const char* objectName, const char* caption) {
+    return {QString::fromLatin1(objectName), QString::fromLatin1(caption), [] { return new Page; }};
+}
+
 }  // namespace
 
 const std::vector<PageEntry>& PageCatalogue() {
     static const std::vector<PageEntry> pages = {
-        Placeholder("about", "About"),
+        Entry<AboutPage>("about", "About"),
         Placeholder("TabSheet5", "Antenna ERP"),
         Placeholder("TabSheet1", "Attenuators"),
         Placeholder("audio", "Audio Filters"),
         Placeholder("coil", "Coil Winding"),
         Placeholder("TabSheet3", "Conversions"),
         Placeholder("TabSheet4", "Decibels"),
-        Placeholder("circles", " Great Circles (1) "),
-        Placeholder("circles2", " Great Circles (2) "),
+        Entry<GreatCircles1Page>("circles", " Great Circles (1) "),
+        Entry<GreatCircles2Page>("circles2", " Great Circles (2) "),
         Placeholder("filters", " HF Filters "),
         Placeholder("traps", " HF Traps "),
         Placeholder("Opamps", " Op Amps "),
-        Placeholder("qras", "QRA"),
+        Entry<QraLocatorPage>("qras", "QRA"),
         Placeholder("Horizon", "Radio Horizon"),
         Placeholder("TabSheet2", "Resonance"),
         Placeholder("sats", "Satellites"),
