@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -10,6 +11,15 @@
 namespace dovetone {
 
 namespace {
+
+// The peak resident memory so far, where the system tells it (Linux).
+QByteArray PeakMemoryKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0);
+    return {};
+}
 
 class FirstPaint : public QObject {
 public:
@@ -25,6 +35,8 @@ protected:
                 std::printf("shown-at-ns %lld\n",
                             static_cast<long long>(
                                 std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                const QByteArray peak = PeakMemoryKilobytes();
+                if (!peak.isEmpty()) std::printf("peak-rss-kb %s\n", peak.constData());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
