@@ -1,5 +1,6 @@
 #include "MapTiles.h"
 
+#include <QFile>
 #include <QPainter>
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace dovetone {
 namespace {
 
 // Enough for a screenful of tiles at every level and 200 % several times over.
-constexpr int kCacheKilobytes = 48 * 1024;
+constexpr int kCacheKilobytes = 64 * 1024;
 
 }  // namespace
 
@@ -20,7 +21,16 @@ void MapTiles::load() {
     // Parsing the map costs time; a start that never shows the map skips it.
     if (tried_) return;
     tried_ = true;
-    renderer_.load(artwork_);
+    QFile file(artwork_);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QByteArray svg = file.readAll();
+    // A stroke scaled up with the map is outlined over its whole length for
+    // every tile (a third of a second a tile at the largest level); a stroke of
+    // constant width is drawn clipped, some fifteen times faster. The picture
+    // may say so itself; otherwise every stroke is made so here.
+    if (!svg.contains("vector-effect"))
+        svg.replace("stroke-width=", "vector-effect=\"non-scaling-stroke\" stroke-width=");
+    renderer_.load(svg);
 }
 
 bool MapTiles::isLoaded() {

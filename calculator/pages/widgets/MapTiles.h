@@ -20,7 +20,7 @@ public:
     void paint(QPainter& painter, const QRect& exposed, const QSize& layer, qreal pixelRatio);
 
     bool isLoaded();
-    static constexpr int kTile = 256;  // logical pixels
+    static constexpr int kTile = 512;  // logical pixels
 
 private:
     struct Key {
