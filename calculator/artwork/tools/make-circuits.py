@@ -29,9 +29,12 @@ def num(v):
 
 
 class Picture:
-    def __init__(self, name, width, height, title):
+    def __init__(self, name, width, height, title, background='#ffffff'):
         self.name, self.width, self.height, self.title = name, width, height, title
+        # White like a printed diagram, whatever colour the page's panel has.
         self.items = []
+        if background:
+            self.add(f'<rect x="0" y="0" width="{width}" height="{height}" fill="{background}" stroke="none"/>')
 
     def add(self, item):
         self.items.append(item)
@@ -45,6 +48,12 @@ class Picture:
 
     def terminal(self, x, y):
         self.add(f'<circle cx="{num(x)}" cy="{num(y)}" r="2.8" fill="#ffffff"/>')
+
+    def ports(self, left, right, top, bottom):
+        """The input pair of terminals at x = left and the output pair at right."""
+        for x in (left, right):
+            self.terminal(x, top)
+            self.terminal(x, bottom)
 
     def text(self, x, y, s, size=12, anchor='start', weight=None, style=None, fill=INK):
         extra = ''
@@ -117,23 +126,35 @@ class Picture:
 
 # --- op-amp amplifiers ----------------------------------------------------
 
+def input_resistor(p, y, source, source_y, name, end_x):
+    """A source terminal at the left feeding a resistor that ends at end_x."""
+    p.terminal(18, y)
+    p.text(12, source_y, source, 12)
+    p.resistor((21, y), (end_x, y))
+    p.text((21 + end_x) / 2, y - 10, name, 12, 'middle')
+
+
+def feedback_and_output(p, node, rf_y, out, out_label_y):
+    """Rf from the node at the - input round to the output, and the output
+    terminal; the feedback passes above or below by the sign of rf_y - node."""
+    x, y = node
+    p.dot(x, y)
+    p.wire((x, y), (x, rf_y))
+    p.resistor((x, rf_y), (195, rf_y))
+    p.text(150, rf_y - 10, 'Rf', 12, 'middle')
+    p.wire((195, rf_y), (195, out[1]))
+    p.dot(195, out[1])
+    p.wire(out, (219, out[1]))
+    p.terminal(222, out[1])
+    p.text(232, out_label_y, 'V out', 12, 'end')
+
+
 def op_amp_inverting():
     p = Picture('OpAmpInverting', 240, 160, 'Inverting op-amp amplifier')
     minus, plus, out = p.opamp(125, 95)
-    p.terminal(18, 80)
-    p.text(12, 68, 'V in', 12)
-    p.resistor((21, 80), (95, 80))
-    p.text(58, 70, 'Ra', 12, 'middle')
+    input_resistor(p, 80, 'V in', 68, 'Ra', 95)
     p.wire((95, 80), minus)
-    p.dot(105, 80)
-    p.wire((105, 80), (105, 35))
-    p.resistor((105, 35), (195, 35))
-    p.text(150, 25, 'Rf', 12, 'middle')
-    p.wire((195, 35), (195, 95))
-    p.dot(195, 95)
-    p.wire(out, (219, 95))
-    p.terminal(222, 95)
-    p.text(232, 115, 'V out', 12, 'end')
+    feedback_and_output(p, (105, 80), 35, out, 115)
     p.wire(plus, (112, 110), (112, 122))
     p.ground(112, 122)
     p.write()
@@ -145,15 +166,8 @@ def op_amp_non_inverting():
     p.terminal(18, 50)
     p.text(12, 38, 'V in', 12)
     p.wire((21, 50), plus)
-    p.dot(100, 80)
-    p.wire(minus, (100, 80), (100, 118))
-    p.resistor((100, 118), (195, 118))
-    p.text(148, 108, 'Rf', 12, 'middle')
-    p.wire((195, 118), (195, 65))
-    p.dot(195, 65)
-    p.wire(out, (219, 65))
-    p.terminal(222, 65)
-    p.text(232, 53, 'V out', 12, 'end')
+    p.wire(minus, (100, 80))
+    feedback_and_output(p, (100, 80), 118, out, 53)
     p.wire((100, 80), (62, 80))
     p.resistor((62, 80), (62, 132))
     p.text(52, 110, 'Ra', 12, 'end')
@@ -164,24 +178,10 @@ def op_amp_non_inverting():
 def op_amp_differential():
     p = Picture('OpAmpDifferential', 240, 160, 'Differential op-amp amplifier')
     minus, plus, out = p.opamp(125, 75)
-    p.terminal(18, 60)
-    p.text(12, 48, 'V1', 12)
-    p.resistor((21, 60), (90, 60))
-    p.text(56, 50, 'Ra', 12, 'middle')
+    input_resistor(p, 60, 'V1', 48, 'Ra', 90)
     p.wire((90, 60), minus)
-    p.dot(105, 60)
-    p.wire((105, 60), (105, 25))
-    p.resistor((105, 25), (195, 25))
-    p.text(150, 15, 'Rf', 12, 'middle')
-    p.wire((195, 25), (195, 75))
-    p.dot(195, 75)
-    p.wire(out, (219, 75))
-    p.terminal(222, 75)
-    p.text(232, 95, 'V out', 12, 'end')
-    p.terminal(18, 90)
-    p.text(12, 108, 'V2', 12)
-    p.resistor((21, 90), (90, 90))
-    p.text(56, 80, 'Rb', 12, 'middle')
+    feedback_and_output(p, (105, 60), 25, out, 95)
+    input_resistor(p, 90, 'V2', 108, 'Rb', 90)
     p.wire((90, 90), plus)
     p.dot(105, 90)
     p.resistor((105, 90), (105, 136))
@@ -244,9 +244,7 @@ def audio_filters():
 
 def attenuator_frame(p, top, bottom):
     """Terminals, the side names and the ground rail shared by both pads."""
-    for x in (20, 220):
-        p.terminal(x, top)
-        p.terminal(x, bottom)
+    p.ports(20, 220, top, bottom)
     p.text(10, top - 14, 'Antenna', 11)
     p.text(230, top - 14, 'Receiver', 11, 'end')
     p.text(10, bottom + 20, 'In', 11)
@@ -277,9 +275,10 @@ def attenuator_t():
     top, bottom = 45, 112
     attenuator_frame(p, top, bottom)
     p.resistor((23, top), (120, top))
-    p.text(71, top - 12, 'R1', 12, 'middle')
+    # Below the arms, clear of the side names above the terminals.
+    p.text(71, top + 20, 'R1', 12, 'middle')
     p.resistor((120, top), (217, top))
-    p.text(169, top - 12, 'R1', 12, 'middle')
+    p.text(169, top + 20, 'R1', 12, 'middle')
     p.dot(120, top)
     p.resistor((120, top), (120, bottom))
     p.text(130, (top + bottom) / 2 + 4, 'R2', 12)
@@ -289,10 +288,7 @@ def attenuator_t():
 def attenuators_in_series():
     p = Picture('AttenuatorsInSeries', 200, 110, 'Attenuators in series')
     top, bottom = 38, 62
-    p.terminal(8, top)
-    p.terminal(8, bottom)
-    p.terminal(192, top)
-    p.terminal(192, bottom)
+    p.ports(8, 192, top, bottom)
     boxes = [(22, 'dB1'), (81, 'dB2'), (140, 'dB3')]
     edges = [11] + [x for x, _ in boxes for x in (x, x + 38)] + [189]
     for i in range(0, len(edges), 2):
@@ -310,10 +306,7 @@ def attenuators_in_series():
 def hf_ladder():
     p = Picture('HfLadder', 320, 120, 'HF low-pass ladder filter')
     top, bottom = 32, 92
-    p.terminal(14, top)
-    p.terminal(14, bottom)
-    p.terminal(306, top)
-    p.terminal(306, bottom)
+    p.ports(14, 306, top, bottom)
     p.text(8, (top + bottom) / 2 + 4, 'R in', 12)
     p.text(312, (top + bottom) / 2 + 4, 'R out', 12, 'end')
     shunts = [(75, 'Ca'), (160, 'Cb'), (245, 'Cc')]
@@ -411,10 +404,7 @@ def timer_555():
 def zener_regulator():
     p = Picture('ZenerRegulator', 240, 150, 'Zener shunt regulator')
     top, bottom, node = 45, 118, 125
-    p.terminal(18, top)
-    p.terminal(18, bottom)
-    p.terminal(222, top)
-    p.terminal(222, bottom)
+    p.ports(18, 222, top, bottom)
     p.text(10, top - 14, 'V in', 12)
     p.text(230, top - 14, 'V out', 12, 'end')
     p.resistor((21, top), (node, top))
@@ -574,7 +564,7 @@ def satellite_globe():
 
 def marker_pin():
     # The tip is the marked point: bottom centre, (9, 17).
-    p = Picture('MarkerPin', 18, 17, 'Map marker pin')
+    p = Picture('MarkerPin', 18, 17, 'Map marker pin', background=None)
     p.add('<path fill="#d42a2a" stroke="#6e1010" stroke-width="0.9" '
           'd="M9 16.4L4.5 9.2A5.3 5.3 0 1 1 13.5 9.2Z"/>')
     p.add('<circle cx="9" cy="6.2" r="1.9" fill="#ffffff" stroke="none"/>')
@@ -582,7 +572,7 @@ def marker_pin():
 
 
 def dovetone_title():
-    p = Picture('DovetoneTitle', 360, 220, 'Dovetone title picture')
+    p = Picture('DovetoneTitle', 360, 220, 'Dovetone title picture', background=None)
     p.add('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
           '<stop offset="0" stop-color="#0b2f57"/><stop offset="1" stop-color="#2a74b5"/>'
           '</linearGradient></defs>')

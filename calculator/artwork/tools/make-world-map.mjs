@@ -10,6 +10,10 @@
 // into a position by simple scaling: 180°W..180°E spans x 0..1200 and
 // 70°N..70°S spans y 0..600. Land beyond ±70° is clipped off here, since the
 // SVG subset Qt renders has no clip paths.
+//
+// Lines keep one pixel width whatever the zoom (non-scaling strokes): crisp
+// at 600 px wide and at 4800 px, and Qt draws such thin lines on its fast
+// path; outlines that grew with the zoom took seconds at 4800 px.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -260,15 +264,15 @@ const svg = `<?xml version="1.0" encoding="UTF-8"?>
 <g fill="${COLOURS.land}" fill-rule="evenodd" stroke="none">
 ${landPath()}
 </g>
-<g fill="none" stroke="${COLOURS.border}" stroke-width="0.35" stroke-linejoin="round">
+<g fill="none" stroke="${COLOURS.border}" stroke-width="0.6" stroke-linejoin="round" vector-effect="non-scaling-stroke">
 ${borderPath()}
 </g>
-<g fill="none" stroke="${COLOURS.coast}" stroke-width="0.45" stroke-linejoin="round">
+<g fill="none" stroke="${COLOURS.coast}" stroke-width="0.9" stroke-linejoin="round" vector-effect="non-scaling-stroke">
 ${coastPath()}
 </g>
-<path fill="none" stroke="${COLOURS.graticule}" stroke-width="0.4" stroke-opacity="0.35" d="${graticulePath()}"/>
-<path fill="none" stroke="${COLOURS.graticule}" stroke-width="0.6" stroke-opacity="0.5" d="${equatorPath()}"/>
-<rect x="0.25" y="0.25" width="${WIDTH - 0.5}" height="${HEIGHT - 0.5}" fill="none" stroke="${COLOURS.graticule}" stroke-width="0.5" stroke-opacity="0.5"/>
+<path fill="none" stroke="${COLOURS.graticule}" stroke-width="0.7" stroke-opacity="0.35" vector-effect="non-scaling-stroke" d="${graticulePath()}"/>
+<path fill="none" stroke="${COLOURS.graticule}" stroke-width="1" stroke-opacity="0.5" vector-effect="non-scaling-stroke" d="${equatorPath()}"/>
+<rect x="0.25" y="0.25" width="${WIDTH - 0.5}" height="${HEIGHT - 0.5}" fill="none" stroke="${COLOURS.graticule}" stroke-width="1" stroke-opacity="0.5" vector-effect="non-scaling-stroke"/>
 </svg>
 `;
 
