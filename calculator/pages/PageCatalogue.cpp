@@ -4,9 +4,17 @@
 #include <QVBoxLayout>
 
 #include "AboutPage.h"
+#include "AntennaErpPage.h"
+#include "AttenuatorsPage.h"
+#include "CoilWindingPage.h"
 #include "GreatCircles1Page.h"
 #include "GreatCircles2Page.h"
+#include "HfFiltersPage.h"
+#include "HfTrapsPage.h"
 #include "QraLocatorPage.h"
+#include "RadioHorizonPage.h"
+#include "ResonancePage.h"
+#include "SatellitesPage.h"
 
 namespace dovetone {
 
@@ -36,21 +44,21 @@ PageEntry Entry(const char* objectName, const char* caption) {
 const std::vector<PageEntry>& PageCatalogue() {
     static const std::vector<PageEntry> pages = {
         Entry<AboutPage>("about", "About"),
-        Placeholder("TabSheet5", "Antenna ERP"),
-        Placeholder("TabSheet1", "Attenuators"),
+        Entry<AntennaErpPage>("TabSheet5", "Antenna ERP"),
+        Entry<AttenuatorsPage>("TabSheet1", "Attenuators"),
         Placeholder("audio", "Audio Filters"),
-        Placeholder("coil", "Coil Winding"),
+        Entry<CoilWindingPage>("coil", "Coil Winding"),
         Placeholder("TabSheet3", "Conversions"),
         Placeholder("TabSheet4", "Decibels"),
         Entry<GreatCircles1Page>("circles", " Great Circles (1) "),
         Entry<GreatCircles2Page>("circles2", " Great Circles (2) "),
-        Placeholder("filters", " HF Filters "),
-        Placeholder("traps", " HF Traps "),
+        Entry<HfFiltersPage>("filters", " HF Filters "),
+        Entry<HfTrapsPage>("traps", " HF Traps "),
         Placeholder("Opamps", " Op Amps "),
         Entry<QraLocatorPage>("qras", "QRA"),
-        Placeholder("Horizon", "Radio Horizon"),
-        Placeholder("TabSheet2", "Resonance"),
-        Placeholder("sats", "Satellites"),
+        Entry<RadioHorizonPage>("Horizon", "Radio Horizon"),
+        Entry<ResonancePage>("TabSheet2", "Resonance"),
+        Entry<SatellitesPage>("sats", "Satellites"),
         Placeholder("Tim", "Timers"),
         Placeholder("Zener", "Zener Diodes"),
     };

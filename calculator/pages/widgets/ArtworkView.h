@@ -2,6 +2,7 @@
 
 #include <QSvgRenderer>
 #include <QWidget>
+#include <optional>
 
 namespace dovetone {
 
@@ -17,6 +18,14 @@ public:
     void setArtwork(const QString& name);
     QString artwork() const { return name_; }
     bool isLoaded() const { return renderer_.isValid(); }
+
+    // Where the picture is drawn in the widget, and where a part of it given
+    // in the picture's own units lands: for labels laid over the picture.
+    // Empty while no picture is loaded.
+    QRectF pictureRect() const;
+    QRectF mapFromPicture(const QRectF& area) const;
+    // Where the picture's element `id` lands; nothing when it has none.
+    std::optional<QRectF> elementRect(const QString& id) const;
 
 signals:
     void clicked();
