@@ -67,7 +67,7 @@ void TabStrip::setMultiLine(bool multiLine) {
 }
 
 int TabStrip::rowHeight() const {
-    return fontMetrics().height() + 8;
+    return fontMetrics().height() + 6;
 }
 
 int TabStrip::naturalWidth(int index) const {
