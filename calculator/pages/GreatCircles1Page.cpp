@@ -8,6 +8,7 @@
 
 #include "formulas/MapGeometry.h"
 #include "widgets/ArtworkView.h"
+#include "widgets/LocationGroup.h"
 #include "widgets/MapInputLayer.h"
 #include "widgets/MapPicture.h"
 
@@ -17,15 +18,6 @@ namespace {
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
-}
-
-QLabel* Value(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
 }
 
 QLabel* Readout(const char* name, QWidget* parent) {
@@ -79,9 +71,9 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
     SpeedButton1->setAccessibleName(QStringLiteral("Help"));
     SpeedButton1->setFixedSize(22, 22);
 
-    Label72 = Value("Label72", this);
-    Label74 = Value("Label74", this);
-    Label76 = Value("Label76", this);
+    Label72 = MakeBoldValue(QStringLiteral("Label72"), this);
+    Label74 = MakeBoldValue(QStringLiteral("Label74"), this);
+    Label76 = MakeBoldValue(QStringLiteral("Label76"), this);
     debug = Readout("debug", this);
     Label105 = Readout("Label105", this);
     debug->setMinimumWidth(150);

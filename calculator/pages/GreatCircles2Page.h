@@ -11,6 +11,7 @@ class QPushButton;
 namespace dovetone {
 
 class HemisphereChoice;
+class LocationGroup;
 class NumericEdit;
 
 // " Great Circles (2) " (`circles2`): the distance between two typed
@@ -24,6 +25,8 @@ public:
     LocationBoxes firstLocation() const;
     void setFirstLocation(const LocationBoxes& boxes);
     LocationBoxes secondLocation() const;
+    // Both locations emptied, their choices back on "W" and "N".
+    void clearAll();
 
     NumericEdit* Edit26;
     NumericEdit* Edit27;
@@ -43,6 +46,10 @@ public:
     QPushButton* Button10;
     QPushButton* Button11;
     QLabel* Label90;
+
+private:
+    LocationGroup* first_;
+    LocationGroup* second_;
 };
 
 }  // namespace dovetone

@@ -158,13 +158,7 @@ void MapController::Button10Click() {
 }
 
 void MapController::Button11Click() {
-    for (NumericEdit* box :
-         {circles2_->Edit26, circles2_->Edit27, circles2_->Edit28, circles2_->Edit29,
-          circles2_->Edit30, circles2_->Edit31, circles2_->Edit32, circles2_->Edit33})
-        box->clear();
-    for (HemisphereChoice* choice :
-         {circles2_->RG1, circles2_->RG2, circles2_->RG3, circles2_->RG4})
-        choice->setSecond(false);
+    circles2_->clearAll();
 }
 
 void MapController::Button12Click() {

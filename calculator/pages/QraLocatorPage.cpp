@@ -6,28 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/HemisphereChoice.h"
+#include "widgets/LocationGroup.h"
 #include "widgets/LocatorEdit.h"
 #include "widgets/NumericEdit.h"
 
 namespace dovetone {
 
 namespace {
-
-NumericEdit* Box(const char* name, QWidget* parent) {
-    auto* box = new NumericEdit(QString::fromLatin1(name), {}, parent);
-    box->setFixedWidth(44);
-    return box;
-}
-
-QLabel* Result(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
 
 QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -40,30 +25,21 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
 QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("qras"));
 
-    auto* location = new QGroupBox(QStringLiteral("Enter location"), this);
-    location->setObjectName(QStringLiteral("GroupBoxLocation"));
-    Edit34 = Box("Edit34", location);
-    Edit35 = Box("Edit35", location);
-    RadioGroup1 = new HemisphereChoice(QStringLiteral("RadioGroup1"), QStringLiteral("W"),
-                                       QStringLiteral("E"), location);
-    Edit36 = Box("Edit36", location);
-    Edit37 = Box("Edit37", location);
-    RadioGroup2 = new HemisphereChoice(QStringLiteral("RadioGroup2"), QStringLiteral("N"),
-                                       QStringLiteral("S"), location);
-    Label104 = Result("Label104", location);
+    location_ = new LocationGroup(
+        QStringLiteral("Enter location"), QStringLiteral("GroupBoxLocation"),
+        {QStringLiteral("Edit34"), QStringLiteral("Edit35"), QStringLiteral("RadioGroup1"),
+         QStringLiteral("Edit36"), QStringLiteral("Edit37"), QStringLiteral("RadioGroup2")},
+        this);
+    auto* location = location_;
+    Edit34 = location_->lonDegrees;
+    Edit35 = location_->lonMinutes;
+    RadioGroup1 = location_->lonChoice;
+    Edit36 = location_->latDegrees;
+    Edit37 = location_->latMinutes;
+    RadioGroup2 = location_->latChoice;
+    Label104 = MakeBoldValue(QStringLiteral("Label104"), location);
     Button13 = Button("Button13", QStringLiteral("Calculate"), location);
-    auto* lg = new QGridLayout(location);
-    lg->setContentsMargins(6, 4, 6, 4);
-    lg->setVerticalSpacing(3);
-    lg->addWidget(new QLabel(QStringLiteral("Longitude"), location), 0, 0);
-    lg->addWidget(Edit34, 0, 1);
-    lg->addWidget(Edit35, 0, 2);
-    lg->addWidget(RadioGroup1, 0, 3);
-    lg->addWidget(new QLabel(QStringLiteral("Latitude"), location), 1, 0);
-    lg->addWidget(Edit36, 1, 1);
-    lg->addWidget(Edit37, 1, 2);
-    lg->addWidget(RadioGroup2, 1, 3);
-    lg->addWidget(new QLabel(QStringLiteral("Degrees    Minutes"), location), 2, 1, 1, 2);
+    QGridLayout* lg = location_->grid();
     auto* qraRow = new QHBoxLayout;
     qraRow->addWidget(new QLabel(QStringLiteral("QRA: "), location));
     qraRow->addWidget(Label104);
@@ -79,8 +55,8 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     SpeedButton2 = Button("SpeedButton2", QStringLiteral("?"), entry);
     SpeedButton2->setAccessibleName(QStringLiteral("Help"));
     SpeedButton2->setFixedSize(22, 22);
-    Label98 = Result("Label98", entry);
-    Label99 = Result("Label99", entry);
+    Label98 = MakeBoldValue(QStringLiteral("Label98"), entry);
+    Label99 = MakeBoldValue(QStringLiteral("Label99"), entry);
     Button14 = Button("Button14", QStringLiteral("Calculate"), entry);
     auto* toMap = new QGroupBox(QStringLiteral("Great Circles (1)"), entry);
     toMap->setObjectName(QStringLiteral("GroupBoxToMap"));
@@ -121,17 +97,11 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
 }
 
 LocationBoxes QraLocatorPage::enteredLocation() const {
-    return {Edit34->text(), Edit35->text(),          Edit36->text(),
-            Edit37->text(), RadioGroup1->isSecond(), RadioGroup2->isSecond()};
+    return location_->location();
 }
 
 void QraLocatorPage::setEnteredLocation(const LocationBoxes& boxes) {
-    Edit34->setText(boxes.lonDegrees);
-    Edit35->setText(boxes.lonMinutes);
-    Edit36->setText(boxes.latDegrees);
-    Edit37->setText(boxes.latMinutes);
-    RadioGroup1->setSecond(boxes.east);
-    RadioGroup2->setSecond(boxes.south);
+    location_->setLocation(boxes);
 }
 
 }  // namespace dovetone

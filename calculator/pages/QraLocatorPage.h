@@ -11,6 +11,7 @@ class QPushButton;
 namespace dovetone {
 
 class HemisphereChoice;
+class LocationGroup;
 class LocatorEdit;
 class NumericEdit;
 
@@ -39,6 +40,9 @@ public:
     QLabel* Label99;
     QPushButton* Button14;
     QCheckBox* CheckBox2;
+
+private:
+    LocationGroup* location_;
 };
 
 }  // namespace dovetone
