@@ -7,18 +7,9 @@
 
 #include "widgets/LocationGroup.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/PageParts.h"
 
 namespace dovetone {
-
-namespace {
-
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-}  // namespace
 
 GreatCircles2Page::GreatCircles2Page(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("circles2"));
@@ -34,8 +25,8 @@ GreatCircles2Page::GreatCircles2Page(QWidget* parent) : QWidget(parent) {
     Edit28 = first_->latDegrees;
     Edit29 = first_->latMinutes;
     RG2 = first_->latChoice;
-    Button15 = Button("Button15", QStringLiteral("Copy to map"), first_);
-    Button12 = Button("Button12", QStringLiteral("Defaults"), first_);
+    Button15 = MakeButton(QStringLiteral("Button15"), QStringLiteral("Copy to map"), first_);
+    Button12 = MakeButton(QStringLiteral("Button12"), QStringLiteral("Defaults"), first_);
     Button12->setEnabled(false);
     first_->grid()->addWidget(Button15, 0, 4);
     first_->grid()->addWidget(Button12, 1, 4);
@@ -57,8 +48,8 @@ GreatCircles2Page::GreatCircles2Page(QWidget* parent) : QWidget(parent) {
     CheckBox1 = new QCheckBox(QStringLiteral("Save as default location"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
-    Button10 = Button("Button10", QStringLiteral("Calculate"), this);
-    Button11 = Button("Button11", QStringLiteral("Clear All"), this);
+    Button10 = MakeButton(QStringLiteral("Button10"), QStringLiteral("Calculate"), this);
+    Button11 = MakeButton(QStringLiteral("Button11"), QStringLiteral("Clear All"), this);
     Label90 = MakeBoldValue(QStringLiteral("Label90"), this);
 
     auto* buttons = new QHBoxLayout;

@@ -9,18 +9,9 @@
 #include "widgets/LocationGroup.h"
 #include "widgets/LocatorEdit.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/PageParts.h"
 
 namespace dovetone {
-
-namespace {
-
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-}  // namespace
 
 QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("qras"));
@@ -38,7 +29,7 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     Edit37 = location_->latMinutes;
     RadioGroup2 = location_->latChoice;
     Label104 = MakeBoldValue(QStringLiteral("Label104"), location);
-    Button13 = Button("Button13", QStringLiteral("Calculate"), location);
+    Button13 = MakeButton(QStringLiteral("Button13"), QStringLiteral("Calculate"), location);
     QGridLayout* lg = location_->grid();
     auto* qraRow = new QHBoxLayout;
     qraRow->addWidget(new QLabel(QStringLiteral("QRA: "), location));
@@ -52,12 +43,12 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     entry->setObjectName(QStringLiteral("GroupBoxLocator"));
     locator = new LocatorEdit(QStringLiteral("locator"), entry);
     locator->setFixedWidth(64);
-    SpeedButton2 = Button("SpeedButton2", QStringLiteral("?"), entry);
+    SpeedButton2 = MakeButton(QStringLiteral("SpeedButton2"), QStringLiteral("?"), entry);
     SpeedButton2->setAccessibleName(QStringLiteral("Help"));
     SpeedButton2->setFixedSize(22, 22);
     Label98 = MakeBoldValue(QStringLiteral("Label98"), entry);
     Label99 = MakeBoldValue(QStringLiteral("Label99"), entry);
-    Button14 = Button("Button14", QStringLiteral("Calculate"), entry);
+    Button14 = MakeButton(QStringLiteral("Button14"), QStringLiteral("Calculate"), entry);
     auto* toMap = new QGroupBox(QStringLiteral("Great Circles (1)"), entry);
     toMap->setObjectName(QStringLiteral("GroupBoxToMap"));
     CheckBox2 = new QCheckBox(QStringLiteral("Copy to map"), toMap);
