@@ -1,7 +1,9 @@
 // Saves a picture of every page of the calculator window, for looking at:
 //   calculator_screenshot_driver <folder> [suffix]
 // The window starts as the program does, from an empty settings folder, with
-// the map clicked once so its marker shows. Files: <nn>-<page>[suffix].png.
+// the map clicked once so its marker shows. Files: <nn>-<page>[suffix].png,
+// and single-row[suffix].png with the tabs on one row.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -53,6 +55,15 @@ int main(int argc, char* argv[]) {
                                  .arg(i + 1, 2, 10, QLatin1Char('0'))
                                  .arg(pages->page(i)->objectName(), suffix);
         ok = window.grab().save(QDir(folder).filePath(name)) && ok;
+    }
+    // And once with the tabs on a single row, on the map page.
+    if (auto* singleRow = window.findChild<QAction*>(QStringLiteral("Singlerow1"))) {
+        singleRow->trigger();
+        pages->setCurrentPage(pages->findChild<QWidget*>(QStringLiteral("circles")));
+        QTest::qWait(30);
+        ok = window.grab().save(
+                 QDir(folder).filePath(QStringLiteral("single-row%1.png").arg(suffix))) &&
+             ok;
     }
     return ok ? 0 : 1;
 }
