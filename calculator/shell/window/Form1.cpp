@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -179,6 +180,11 @@ void Form1::ResetListSelections() {
 
 void Form1::FormShow() {
     ResetListSelections();
+    // The temperature units carry the degree sign (code 176 of Windows-1252).
+    if (auto* f = Pages_->findChild<QLabel*>(QStringLiteral("LabelDegreesF")))
+        f->setText(QStringLiteral("\u00B0F"));
+    if (auto* c = Pages_->findChild<QLabel*>(QStringLiteral("LabelDegreesC")))
+        c->setText(QStringLiteral("\u00B0C"));
     if (auto* inputs = Pages_->findChild<QGroupBox*>(QStringLiteral("GroupBox2")))
         inputs->setTitle(QStringLiteral("Enter input voltage  [mVolts]"));
     if (map_) {
