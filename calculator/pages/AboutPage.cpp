@@ -20,7 +20,8 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setLineWidth(2);
-    panel->setFixedSize(400, 220);
+    // The picture's own size (360 x 220) inside the bevel.
+    panel->setFixedSize(368, 228);
     auto* title = new ArtworkView(QStringLiteral("DovetoneTitle"), panel);
     title->setObjectName(QStringLiteral("Image1"));
     title->setAccessibleName(QStringLiteral("Dovetone"));
