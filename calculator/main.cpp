@@ -1,17 +1,23 @@
-// Dovetone, the radio calculator. Until the window proper is there, the pages
-// sit in a plain tab control so each can be built and looked at.
+// Dovetone, the radio calculator: one window of calculator pages. Only one
+// copy runs per user; a second start brings the first to the front.
 #include <QApplication>
-#include <QTabWidget>
 
-#include "pages/PageCatalogue.h"
+#include "shell/window/CalculatorFont.h"
+#include "shell/window/Form1.h"
+#include "shell/window/SingleInstance.h"
+#include "shell/window/StartupTiming.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QTabWidget pages;
-    pages.setObjectName(QStringLiteral("Pages"));
-    pages.setWindowTitle(QStringLiteral("Dovetone"));
-    for (const auto& entry : dovetone::PageCatalogue()) pages.addTab(entry.make(), entry.caption);
-    pages.setFixedSize(500, 389);
-    pages.show();
+    QCoreApplication::setApplicationName(QStringLiteral("dovetone"));
+    auto instance = dovetone::SingleInstance::Claim(dovetone::SingleInstance::StandardName());
+    if (!instance) return 0;
+
+    dovetone::UseCalculatorFont();
+    dovetone::Form1 window;
+    QObject::connect(instance.get(), &dovetone::SingleInstance::raiseRequested, &window,
+                     &dovetone::Form1::BringToFront);
+    dovetone::ReportStartupWhenShown(window);
+    window.show();
     return app.exec();
 }

@@ -1,17 +1,18 @@
 #include "PageCatalogue.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
+#include "AboutPage.h"
 #include "AntennaErpPage.h"
 #include "AttenuatorsPage.h"
 #include "AudioFiltersPage.h"
 #include "CoilWindingPage.h"
 #include "ConversionsPage.h"
 #include "DecibelsPage.h"
+#include "GreatCircles1Page.h"
+#include "GreatCircles2Page.h"
 #include "HfFiltersPage.h"
 #include "HfTrapsPage.h"
 #include "OpAmpsPage.h"
+#include "QraLocatorPage.h"
 #include "RadioHorizonPage.h"
 #include "ResonancePage.h"
 #include "SatellitesPage.h"
@@ -22,51 +23,33 @@ namespace dovetone {
 
 namespace {
 
-// Stands in for a page whose controls are not there yet.
-QWidget* PlaceholderPage(const QString& objectName) {
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("This page is not there yet."), page));
-    return page;
-}
-
-PageEntry Placeholder(const char* objectName, const char* caption) {
-    const QString name = QString::fromLatin1(objectName);
-    return {name, QString::fromLatin1(caption), [name] { return PlaceholderPage(name); }};
+template <typename Page>
+PageEntry Entry(const char* objectName, const char* caption) {
+    return {QString::fromLatin1(objectName), QString::fromLatin1(caption), [] { return new Page; }};
 }
 
 }  // namespace
 
 const std::vector<PageEntry>& PageCatalogue() {
     static const std::vector<PageEntry> pages = {
-        Placeholder("about", "About"),
-        {QStringLiteral("TabSheet5"), QStringLiteral("Antenna ERP"),
-         [] { return new AntennaErpPage; }},
-        {QStringLiteral("TabSheet1"), QStringLiteral("Attenuators"),
-         [] { return new AttenuatorsPage; }},
-        {QStringLiteral("audio"), QStringLiteral("Audio Filters"),
-         [] { return new AudioFiltersPage; }},
-        {QStringLiteral("coil"), QStringLiteral("Coil Winding"),
-         [] { return new CoilWindingPage; }},
-        {QStringLiteral("TabSheet3"), QStringLiteral("Conversions"),
-         [] { return new ConversionsPage; }},
-        {QStringLiteral("TabSheet4"), QStringLiteral("Decibels"), [] { return new DecibelsPage; }},
-        Placeholder("circles", " Great Circles (1) "),
-        Placeholder("circles2", " Great Circles (2) "),
-        {QStringLiteral("filters"), QStringLiteral(" HF Filters "),
-         [] { return new HfFiltersPage; }},
-        {QStringLiteral("traps"), QStringLiteral(" HF Traps "), [] { return new HfTrapsPage; }},
-        {QStringLiteral("Opamps"), QStringLiteral(" Op Amps "), [] { return new OpAmpsPage; }},
-        Placeholder("qras", "QRA"),
-        {QStringLiteral("Horizon"), QStringLiteral("Radio Horizon"),
-         [] { return new RadioHorizonPage; }},
-        {QStringLiteral("TabSheet2"), QStringLiteral("Resonance"),
-         [] { return new ResonancePage; }},
-        {QStringLiteral("sats"), QStringLiteral("Satellites"), [] { return new SatellitesPage; }},
-        {QStringLiteral("Tim"), QStringLiteral("Timers"), [] { return new TimersPage; }},
-        {QStringLiteral("Zener"), QStringLiteral("Zener Diodes"),
-         [] { return new ZenerDiodesPage; }},
+        Entry<AboutPage>("about", "About"),
+        Entry<AntennaErpPage>("TabSheet5", "Antenna ERP"),
+        Entry<AttenuatorsPage>("TabSheet1", "Attenuators"),
+        Entry<AudioFiltersPage>("audio", "Audio Filters"),
+        Entry<CoilWindingPage>("coil", "Coil Winding"),
+        Entry<ConversionsPage>("TabSheet3", "Conversions"),
+        Entry<DecibelsPage>("TabSheet4", "Decibels"),
+        Entry<GreatCircles1Page>("circles", " Great Circles (1) "),
+        Entry<GreatCircles2Page>("circles2", " Great Circles (2) "),
+        Entry<HfFiltersPage>("filters", " HF Filters "),
+        Entry<HfTrapsPage>("traps", " HF Traps "),
+        Entry<OpAmpsPage>("Opamps", " Op Amps "),
+        Entry<QraLocatorPage>("qras", "QRA"),
+        Entry<RadioHorizonPage>("Horizon", "Radio Horizon"),
+        Entry<ResonancePage>("TabSheet2", "Resonance"),
+        Entry<SatellitesPage>("sats", "Satellites"),
+        Entry<TimersPage>("Tim", "Timers"),
+        Entry<ZenerDiodesPage>("Zener", "Zener Diodes"),
     };
     return pages;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace dovetone {
+
+// The transparent layer `Image13` over the map, its marker and label: it
+// takes every press, move and release, in layer pixels.
+class MapInputLayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapInputLayer(QWidget* parent = nullptr);
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint at);
+    void moved(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void released(Qt::MouseButton button, QPoint at);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace dovetone
