@@ -254,6 +254,25 @@ void ShowInsideControls(SelectionControls& c) {
     c.numOrdShown = TickedSections(c, 9) == 1;
 }
 
+void PrepareNewExercise(SelectionControls& c, TrainerState& state) {
+    c.firstItemText.clear();
+    if (state.NumericalOrder != 0) {
+        SelectCount(c, 1);
+        state.NumericalOrder = False;
+    }
+    // Quietly, without their handlers: InsideMode is already 0 and Mode 21.
+    c.numOrdTicked = false;
+    c.seeIntoTicked = false;
+    HideInsideControls(c);
+}
+
+void HideInsideControls(SelectionControls& c) {
+    c.numOrdShown = false;
+    c.seeIntoShown = false;
+    c.sectionShown(9) = false;
+    c.firstItemShown = false;
+}
+
 void ShowReset(SelectionControls& c, TrainerState& state) {
     for (int i = 1; i <= 9; ++i) SetSectionBox(c, state, i, false);
     SelectCount(c, 1);

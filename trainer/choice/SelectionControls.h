@@ -68,8 +68,16 @@ bool StartFromSelection(SelectionControls& c, TrainerState& state);
 // controls go, InsideMode is 0.
 void TidyForSettings(SelectionControls& c, TrainerState& state);
 
+// Hides "Questions to test the program", "See into the selection process",
+// "Questions in numerical order" and the first-question-number box.
+void HideInsideControls(SelectionControls& c);
+
 // The inside-mode switch of the settings makes the hidden controls visible.
 void ShowInsideControls(SelectionControls& c);
+
+// The screen's part of EnterSelection: the number box emptied, numerical
+// order off with 5 questions, the inside-mode controls hidden.
+void PrepareNewExercise(SelectionControls& c, TrainerState& state);
 
 // After the settings' reset: no section ticked, 5 questions, and the news.
 void ShowReset(SelectionControls& c, TrainerState& state);
