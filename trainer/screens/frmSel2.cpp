@@ -13,7 +13,6 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Pause.h"
 #include "platform/ResponseButton.h"
 #include "platform/ScreenNames.h"
 #include "platform/Screens.h"
@@ -337,7 +336,7 @@ void frmSel2::firstQuestion() {
     sync();
     if (!started) return;
     if (s.InsideMode == -2 && screens.show(QString::fromLatin1(screen::InsSel3)) != nullptr)
-        Pause(app().clock(), 32747);
+        app().Pause(32747);
     screens.unload(QString::fromLatin1(screen::Question));
     screens.show(QString::fromLatin1(screen::Question));
 }

@@ -5,6 +5,7 @@
 
 #include "choice/SelectionControls.h"
 #include "platform/TrainerScreen.h"
+#include "state/TrainerState.h"
 
 class QCheckBox;
 class QGroupBox;

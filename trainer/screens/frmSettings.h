@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TrainerScreen.h"
+#include "state/TrainerState.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,0 +1,65 @@
+#include "platform/ResponseButton.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "platform/Colour.h"
+
+namespace pelbry {
+
+ResponseButton::ResponseButton(const QString& caption, const TrainerState& state, QWidget* parent)
+    : QPushButton(caption, parent), state_(state) {
+    setAccessibleName(caption.simplified());
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (!mouseOnly()) emit responded();
+    });
+}
+
+void ResponseButton::setFace(std::optional<Colour> colour) {
+    face_ = colour;
+    if (!lit_) light(false);
+}
+
+void ResponseButton::light(bool on) {
+    lit_ = on;
+    const std::optional<Colour> colour = on ? std::optional<Colour>(PressedFace) : face_;
+    if (colour) {
+        const QColor c = ToQColor(*colour);
+        setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                .arg(c.name()));
+    } else {
+        setStyleSheet({});
+    }
+}
+
+void ResponseButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int margin = std::max(2, height() / 12);
+    QRect area = rect().adjusted(margin, margin, -margin, -margin);
+    if (isDown()) area.translate(1, 1);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text().simplified());
+}
+
+void ResponseButton::mousePressEvent(QMouseEvent* event) {
+    QPushButton::mousePressEvent(event);
+    if (mouseOnly() && event->button() == Qt::LeftButton) light(true);
+}
+
+void ResponseButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasLit = lit_;
+    if (wasLit) light(false);
+    const bool over = rect().contains(event->position().toPoint());
+    QPushButton::mouseReleaseEvent(event);
+    if (mouseOnly() && event->button() == Qt::LeftButton && over && isEnabled()) emit responded();
+}
+
+}  // namespace pelbry

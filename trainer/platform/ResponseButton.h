@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPushButton>
+#include <optional>
+
+#include "state/TrainerState.h"
+#include "text/TextSurface.h"
+
+namespace pelbry {
+
+// A command button that follows the trainer's response scheme, read from
+// MouseOnly at the moment of each event (the settings screen may change it):
+// - MouseOnly true: the button acts when the mouse button is released over
+//   it, its face lights up light yellow while pressed, and clicks (the space
+//   bar, Enter, a click signal) are ignored;
+// - MouseOnly false: the button acts on the click, so the keyboard works.
+// Screens connect to responded(), never to clicked().
+class ResponseButton : public QPushButton {
+    Q_OBJECT
+public:
+    ResponseButton(const QString& caption, const TrainerState& state, QWidget* parent = nullptr);
+
+    // The face colour when not pressed; the style's own when not set.
+    void setFace(std::optional<Colour> colour);
+    bool lit() const { return lit_; }
+
+    static constexpr Colour PressedFace = 0xC0FFFF;
+
+signals:
+    // The button's action is due.
+    void responded();
+
+protected:
+    // The caption is drawn wrapped over the face: the trainer's captions are
+    // spaced to fall onto two lines in a narrow button.
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool mouseOnly() const { return state_.MouseOnly != 0; }
+    void light(bool on);
+
+    const TrainerState& state_;
+    std::optional<Colour> face_;
+    bool lit_ = false;
+};
+
+}  // namespace pelbry

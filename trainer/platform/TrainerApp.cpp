@@ -1,0 +1,81 @@
+#include "platform/TrainerApp.h"
+
+#include <QDir>
+
+#include "platform/Pause.h"
+#include "platform/ScreenNames.h"
+#include "state/ProgressFile.h"
+#include "state/StartUp.h"
+
+namespace pelbry {
+
+namespace {
+const QString kDefaultProgressFile = QStringLiteral("Hangover.rae");
+}
+
+TrainerApp::TrainerApp(QString programFolder, QString userFolder, TrainerPlatform platform)
+    : programFolder_(std::move(programFolder)),
+      userFolder_(std::move(userFolder)),
+      platform_(platform),
+      screens_(*this) {}
+
+TrainerApp::~TrainerApp() = default;
+
+QString TrainerApp::programFile(const QString& name) const {
+    return QDir(programFolder_).filePath(name);
+}
+
+QString TrainerApp::progressPath() const {
+    const QString name =
+        state_.ProgressFileName.isEmpty() ? kDefaultProgressFile : state_.ProgressFileName;
+    return QDir(userFolder_).filePath(name);
+}
+
+QString TrainerApp::shippedProgressPath() const {
+    const QString name =
+        state_.ProgressFileName.isEmpty() ? kDefaultProgressFile : state_.ProgressFileName;
+    return programFile(name);
+}
+
+void TrainerApp::Pause(int units) {
+    pelbry::Pause(platform_.clock, units);
+}
+
+bool TrainerApp::PlaySoundFile(const QString& path) {
+    return platform_.sound.playFile(path);
+}
+
+void TrainerApp::EnterSelection() {
+    screens_.unload(QString::fromLatin1(screen::Exit));
+    TrainerScreen* selection = screens_.show(QString::fromLatin1(screen::Selection));
+    ClearExerciseForSelection(state_);
+    if (selection != nullptr) selection->enterSelection();
+    screens_.hide(QString::fromLatin1(screen::Results));
+}
+
+bool TrainerApp::SaveProgressAndQuit() {
+    const int16 mode = state_.Mode;
+    QDir().mkpath(userFolder_);
+    if (auto error = SaveProgress(progressPath(), state_)) {
+        state_.Mode = mode;
+        platform_.messages.ok(
+            QStringLiteral("Pelbry"),
+            QStringLiteral("Your progress could not be saved, so the program stays open.\n\n%1")
+                .arg(error->message()),
+            MessageBoxes::Icon::Warning);
+        return false;
+    }
+    end(0);
+    return true;
+}
+
+void TrainerApp::end(int exitCode) {
+    if (exitCode_) return;
+    exitCode_ = exitCode;
+    QStringList order;
+    for (const char* name : screen::CloseOrder) order << QString::fromLatin1(name);
+    screens_.unloadAll(order);
+    emit finished(exitCode);
+}
+
+}  // namespace pelbry

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "data/QuestionBank.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Screens.h"
+#include "platform/Sound.h"
+#include "state/Random.h"
+#include "state/TrainerState.h"
+
+namespace pelbry {
+
+// The platform pieces the trainer runs on; the program gives real ones,
+// tests give scripted ones. All outlive the TrainerApp.
+struct TrainerPlatform {
+    Random& random;
+    Clock& clock;
+    MessageBoxes& messages;
+    Sound& sound;
+};
+
+// The trainer application: owns the one TrainerState, the question bank, the
+// screens registry, and reaches the platform pieces and the folders. Screens
+// get it by reference and find everything through it; there are no globals.
+//
+// programFolder holds the read-only data (bank, pictures, sounds and the
+// shipped progress file); userFolder holds the user's own progress file.
+class TrainerApp : public QObject {
+    Q_OBJECT
+public:
+    TrainerApp(QString programFolder, QString userFolder, TrainerPlatform platform);
+    ~TrainerApp() override;
+
+    TrainerState& state() { return state_; }
+    const TrainerState& state() const { return state_; }
+    // The bank, once start-up has read it.
+    bool hasBank() const { return bank_.has_value(); }
+    const QuestionBank& bank() const { return *bank_; }
+    void setBank(QuestionBank bank) { bank_ = std::move(bank); }
+
+    Random& random() { return platform_.random; }
+    Clock& clock() { return platform_.clock; }
+    MessageBoxes& messages() { return platform_.messages; }
+    Sound& sound() { return platform_.sound; }
+    Screens& screens() { return screens_; }
+
+    QString programFolder() const { return programFolder_; }
+    // A file beside the program.
+    QString programFile(const QString& name) const;
+    // The user's progress file (ProgressFileName in the user folder) and the
+    // copy shipped beside the program that a new user starts from.
+    QString progressPath() const;
+    QString shippedProgressPath() const;
+
+    // --- The trainer's shared routines
+    // Waits units x 0.1 ms; screens stay painted, input is thrown away.
+    void Pause(int units);
+    // Starts playing a wave file; a missing file plays nothing.
+    bool PlaySoundFile(const QString& path);
+    // Back to the selection screen with the exercise counters cleared.
+    void EnterSelection();
+    // Stores the progress (Mode in its stored form) and ends the program.
+    // When the file cannot be written the user is told, Mode is left as it
+    // was and the program carries on, so that nothing is lost unknowingly;
+    // returns false then.
+    bool SaveProgressAndQuit();
+
+    // Ends the program: every screen closes, finished(code) is emitted.
+    void end(int exitCode);
+    bool hasEnded() const { return exitCode_.has_value(); }
+    int exitCode() const { return exitCode_.value_or(0); }
+
+signals:
+    void finished(int exitCode);
+
+private:
+    QString programFolder_;
+    QString userFolder_;
+    TrainerPlatform platform_;
+    TrainerState state_;
+    std::optional<QuestionBank> bank_;
+    Screens screens_;
+    std::optional<int> exitCode_;
+};
+
+}  // namespace pelbry
