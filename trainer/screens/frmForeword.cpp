@@ -41,8 +41,8 @@ frmForeword::frmForeword(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
     AddHeadingFurniture(*this, s, app.programFolder(),
                         {{240, 110, 1215, 45}, {240, 1110, 1215, 45}, {390, 1450, 900, 1500}});
     const QFont headingFont = TrainerFont(QStringLiteral("Times New Roman"), 15.75, true);
-    lblTitle_ = add(new QLabel(QStringLiteral(" Foreword"), this), "lblTitle", {240, 250, 1215, 375},
-                    headingFont, QStringLiteral("Foreword"));
+    lblTitle_ = add(new QLabel(QStringLiteral(" Foreword"), this), "lblTitle",
+                    {240, 250, 1215, 375}, headingFont, QStringLiteral("Foreword"));
     lblPage_ = add(new QLabel(this), "lblPage", {240, 625, 1215, 375}, headingFont);
     txtFwHdg_ = add(new QLineEdit(this), "txtFwHdg", {1800, 280, 7500, 350});
     txtFwHdg_->setFrame(false);
@@ -50,15 +50,18 @@ frmForeword::frmForeword(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
     txtFwBody_ = add(new QPlainTextEdit(this), "txtFwBody", {1800, 680, 7455, 5995});
     txtFwBody_->setFrameShape(QFrame::NoFrame);
     txtFwBody_->setReadOnly(true);
-    lblforewordEnd_ = add(new QLabel(QStringLiteral("_______________________________________________ "
-                                                    "End of Foreword"),
-                                     this),
-                          "lblforewordEnd", {1800, 6720, 7455, 300},
-                          TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), QStringLiteral("End of Foreword"));
+    lblforewordEnd_ =
+        add(new QLabel(QStringLiteral("_______________________________________________ "
+                                      "End of Foreword"),
+                       this),
+            "lblforewordEnd", {1800, 6720, 7455, 300},
+            TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true),
+            QStringLiteral("End of Foreword"));
 
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto button = [&](const QString& caption, const char* name, int top) {
-        auto* b = add(new ResponseButton(caption, s, this), name, {240, top, 1400, 450}, buttonFont, caption);
+        auto* b = add(new ResponseButton(caption, s, this), name, {240, top, 1400, 450}, buttonFont,
+                      caption);
         b->setFace(colours::White);
         b->setCursor(Qt::UpArrowCursor);
         return b;
@@ -71,7 +74,9 @@ frmForeword::frmForeword(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
     connect(cmdReturn_, &ResponseButton::responded, this, &frmForeword::returnToSelection);
 }
 
-TrainerState& frmForeword::state() { return app().state(); }
+TrainerState& frmForeword::state() {
+    return app().state();
+}
 
 void frmForeword::load() {
     const TrainerState& s = state();

@@ -44,7 +44,8 @@ const QString kViewCaption = QStringLiteral(" View question   ");
 const QString kFirstQTip =
     QStringLiteral("  Move to the first question of ") + QStringLiteral("this exercise.      ");
 const QString kViewTip = QStringLiteral("  View specified question.      ");
-const QString kCountTip = QStringLiteral("  Select the number of questions for your exercise.      ");
+const QString kCountTip =
+    QStringLiteral("  Select the number of questions for your exercise.      ");
 
 // The hourglass while a button's work runs, the normal pointer after it.
 template <typename Work>
@@ -62,7 +63,9 @@ frmSel2::frmSel2(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen)
     build();
 }
 
-TrainerState& frmSel2::state() { return app().state(); }
+TrainerState& frmSel2::state() {
+    return app().state();
+}
 
 void frmSel2::build() {
     const TrainerState& s = state();
@@ -75,17 +78,18 @@ void frmSel2::build() {
                        TrainerFont(QStringLiteral("Times New Roman"), 12, true));
     lblAuthor_ = add(new QLabel(this), "lblAuthor", {5250, 470, 4200, 270},
                      TrainerFont(QStringLiteral("Times New Roman"), 9.75, true));
-    auto* credit = add(new QLabel(QStringLiteral("Pelbry  -  practice for the amateur radio "
-                                                 "licence examination"),
-                                  this),
-                       "lblCredit", {150, 6900, 6000, 180},
-                       TrainerFont(QStringLiteral("MS Serif"), 6));
+    auto* credit =
+        add(new QLabel(QStringLiteral("Pelbry  -  practice for the amateur radio "
+                                      "licence examination"),
+                       this),
+            "lblCredit", {150, 6900, 6000, 180}, TrainerFont(QStringLiteral("MS Serif"), 6));
     SetColours(credit, std::nullopt, colours::Grey);
 
-    lbl1_ = add(new QLabel(QStringLiteral("        Which    section(s)          of the    Syllabus?"),
-                           this),
-                "lbl1", {kBoxLeft, 960, 3000, 520},
-                TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lbl1_ =
+        add(new QLabel(QStringLiteral("        Which    section(s)          of the    Syllabus?"),
+                       this),
+            "lbl1", {kBoxLeft, 960, 3000, 520},
+            TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lbl1_->setWordWrap(true);
     const QFont boxFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (int i = 1; i <= 10; ++i) {
@@ -102,8 +106,9 @@ void frmSel2::build() {
     chkSS_[8]->setAccessibleName(chkSS_[8]->text());
     SetColours(chkSS_[8], std::nullopt, colours::Red);
 
-    lbl2_ = add(new QLabel(QStringLiteral(" How many   questions?"), this), "lbl2",
-                {kCountLeft, 960, 1250, 520}, TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lbl2_ =
+        add(new QLabel(QStringLiteral(" How many   questions?"), this), "lbl2",
+            {kCountLeft, 960, 1250, 520}, TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lbl2_->setWordWrap(true);
     for (int i = 1; i <= 6; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
@@ -136,8 +141,10 @@ void frmSel2::build() {
     cmdExit_ = makeButton(QStringLiteral(" Exit                   "), "cmdExit", 4);
     connect(cmdForeword_, &ResponseButton::responded, this, &frmSel2::openForeword);
     connect(cmdScoreSoFar_, &QPushButton::clicked, this, &frmSel2::scoreSoFar);
-    connect(cmdFirstQ_, &ResponseButton::responded, this, [this] { Busy([this] { firstQuestion(); }); });
-    connect(cmdSettings_, &ResponseButton::responded, this, [this] { Busy([this] { openSettings(); }); });
+    connect(cmdFirstQ_, &ResponseButton::responded, this,
+            [this] { Busy([this] { firstQuestion(); }); });
+    connect(cmdSettings_, &ResponseButton::responded, this,
+            [this] { Busy([this] { openSettings(); }); });
     connect(cmdExit_, &ResponseButton::responded, this, &frmSel2::openExit);
 
     for (int i = 0; i < 3; ++i) {
@@ -168,8 +175,9 @@ void frmSel2::build() {
     const QString firstItemCaption = QStringLiteral("First question number ");
     lblFirstItemN_ = add(new QLabel(firstItemCaption, this), "lblFirstItemN",
                          {kCountLeft, 4230, 1900, 300}, insideFont, firstItemCaption);
-    txtFirstItemN_ = add(new QLineEdit(this), "txtFirstItemN", {7850, 4200, 900, 340},
-                         TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), firstItemCaption);
+    txtFirstItemN_ =
+        add(new QLineEdit(this), "txtFirstItemN", {7850, 4200, 900, 340},
+            TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), firstItemCaption);
     const QString viewCaption = QStringLiteral("View question number ");
     lblVwSpQu_ = add(new QLabel(viewCaption, this), "lblVwSpQu", {kCountLeft, 4230, 1900, 300},
                      insideFont, viewCaption);
@@ -192,8 +200,8 @@ void frmSel2::build() {
     label1_ = add(new QLabel(examText, this), "Label1", {kBoxLeft + 250, 6050, 5000, 400},
                   TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), examText);
     const QString examCaption = QStringLiteral(" EXAM                   ");
-    cmdexam_ = add(new QPushButton(examCaption, this), "cmdexam", {kButtonLeft - 250, 5950, 1950, 420},
-                   buttonFont, examCaption);
+    cmdexam_ = add(new QPushButton(examCaption, this), "cmdexam",
+                   {kButtonLeft - 250, 5950, 1950, 420}, buttonFont, examCaption);
     cmdexam_->setAutoDefault(false);
     cmdexam_->setCursor(Qt::UpArrowCursor);
     SetColours(cmdexam_, colours::White);
@@ -230,28 +238,32 @@ void frmSel2::applyTips() {
     const TrainerState& s = state();
     TipList tips = {
         {cmdForeword_, s.ForewordTip},
-        {cmdSettings_, QStringLiteral("  Screen resolution;  reset; ") +
-                           QStringLiteral(" look inside the program;  show information like this;  ") +
-                           QStringLiteral("view and print a specified question;  etc.      ")},
-        {cmdScoreSoFar_, QStringLiteral("  Show Results screen with ") +
-                             QStringLiteral("cumulative score.      ")},
+        {cmdSettings_,
+         QStringLiteral("  Screen resolution;  reset; ") +
+             QStringLiteral(" look inside the program;  show information like this;  ") +
+             QStringLiteral("view and print a specified question;  etc.      ")},
+        {cmdScoreSoFar_,
+         QStringLiteral("  Show Results screen with ") + QStringLiteral("cumulative score.      ")},
         {cmdFirstQ_, kFirstQTip},
         {cmdExit_, QStringLiteral("  Exit from this program and return ") +
                        QStringLiteral("to Windows.      ")},
         {lbl1_, QStringLiteral("  Select the section(s) of the syllabus on which you would like ") +
                     QStringLiteral("to answer questions.   To de-select, click again.      ")},
         {lbl2_, kCountTip},
-        {chkSeeInto_, QStringLiteral("  Choosing questions for balanced coverage of the syllabus.      ")},
+        {chkSeeInto_,
+         QStringLiteral("  Choosing questions for balanced coverage of the syllabus.      ")},
         {lblVwSpQu_, QStringLiteral("  View a specified question and its Study screen.  ") +
                          QStringLiteral("Then print, if required.      ")},
-        {txtVwSpQu_, QStringLiteral("  To view a question, type its 4 digit question ") +
-                         QStringLiteral("number in this pink box.   Then click 'View question'.      ")},
+        {txtVwSpQu_,
+         QStringLiteral("  To view a question, type its 4 digit question ") +
+             QStringLiteral("number in this pink box.   Then click 'View question'.      ")},
         {lblTitle_, s.TitleTip},
         {lblSubtitle_, s.SubtitleTip},
         {lblAuthor_, s.AuthorTip},
     };
     for (QRadioButton* o : opt_) tips.emplace_back(o, kCountTip);
-    for (int i = 1; i <= 10; ++i) tips.emplace_back(chkSS_[static_cast<std::size_t>(i - 1)], s.SylSecTip(i));
+    for (int i = 1; i <= 10; ++i)
+        tips.emplace_back(chkSS_[static_cast<std::size_t>(i - 1)], s.SylSecTip(i));
     SetTips(s.ShowDetails != 0, tips);
 }
 
@@ -311,7 +323,8 @@ bool frmSel2::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         // Arrow keys, Delete, Tab and the like carry no character and pass.
         if (!text.isEmpty() && text.at(0) != u'\t' && text.at(0) != QChar(0x7F))
-            numberKey(watched == txtFirstItemN_ ? NumberBox::FirstItem : NumberBox::View, text.at(0));
+            numberKey(watched == txtFirstItemN_ ? NumberBox::FirstItem : NumberBox::View,
+                      text.at(0));
     }
     return TrainerScreen::eventFilter(watched, event);
 }

@@ -61,7 +61,9 @@ frmSettings::frmSettings(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
     build();
 }
 
-TrainerState& frmSettings::state() { return app().state(); }
+TrainerState& frmSettings::state() {
+    return app().state();
+}
 
 frmSel2* frmSettings::selection() {
     return app().screens().loadedAs<frmSel2>(QString::fromLatin1(screen::Selection));
@@ -70,9 +72,10 @@ frmSel2* frmSettings::selection() {
 void frmSettings::build() {
     AddHeadingFurniture(*this, state(), app().programFolder(),
                         {{240, 260, 1210, 45}, {240, 1270, 1210, 45}, {390, 1600, 900, 1500}});
-    lblTitle_ = add(new QLabel(QStringLiteral("                  Settings"), this), "lblTitle",
-                    {240, 410, 1210, 755}, TrainerFont(QStringLiteral("Times New Roman"), 15.75, true),
-                    QStringLiteral("Settings"));
+    lblTitle_ =
+        add(new QLabel(QStringLiteral("                  Settings"), this), "lblTitle",
+            {240, 410, 1210, 755}, TrainerFont(QStringLiteral("Times New Roman"), 15.75, true),
+            QStringLiteral("Settings"));
     lblTitle_->setWordWrap(true);
     cmdWren_ = add(new QPushButton(this), "cmdWren", {1375, 400, 75, 770});
     cmdWren_->setFlat(true);
@@ -103,8 +106,8 @@ void frmSettings::build() {
     add(new QGroupBox(this), "fraRespond", {kLeft, 3250, 5600, 1000});
     chkRespond2_ = box(QStringLiteral("Respond to mouse and to <Tab><Tab>. . .<Spacebar>"),
                        "chkRespond2", {kLeft + 200, 3400, 5200, 330});
-    chkRespond1_ = box(QStringLiteral("Respond only to mouse"), "chkRespond1",
-                       {kLeft + 200, 3800, 5200, 330});
+    chkRespond1_ =
+        box(QStringLiteral("Respond only to mouse"), "chkRespond1", {kLeft + 200, 3800, 5200, 330});
     add(new QGroupBox(this), "fraScoreColumn", {kLeft, 4450, 5600, 1000});
     chkSCNormal_ = box(QStringLiteral("Score column:  normal speed"), "chkSCNormal",
                        {kLeft + 200, 4600, 5200, 330});
@@ -116,10 +119,11 @@ void frmSettings::build() {
     chkSCHighSpeed_->setToolTip(QStringLiteral(
         "  At high speed the score column rises 5 times faster than at normal speed.    "));
 
-    lblWren_ = add(new QLabel(QStringLiteral("This setting allows you to see into the selection "
-                                             "process and to view the questions in numerical order."),
-                              this),
-                   "lblWren", {kLeft, 5700, 5600, 520}, font);
+    lblWren_ =
+        add(new QLabel(QStringLiteral("This setting allows you to see into the selection "
+                                      "process and to view the questions in numerical order."),
+                       this),
+            "lblWren", {kLeft, 5700, 5600, 520}, font);
     lblWren_->setWordWrap(true);
     lblWren_->hide();
 
@@ -156,23 +160,30 @@ void frmSettings::load() {
 }
 
 void frmSettings::applyTips() {
-    SetTips(chkShowTTText_->isChecked(),
-            {
-                {chkReset_, QStringLiteral("  CAREFUL !   Once they have been reset,  the cumulative scores, ") +
-                                QStringLiteral("colours, etc cannot be retrieved.      ")},
-                {chkView_, QStringLiteral("  View a specified question and its Study screen.  ") +
-                               QStringLiteral("Then print, if required.      ")},
-                {chkShowTTText_, QStringLiteral("  When you are familiar with the program,  you may ") +
-                                     QStringLiteral("prefer not to have boxes of details (such as this) ") +
-                                     QStringLiteral("cluttering the screen.     ")},
-                {chkRespond1_, QStringLiteral("  Button changes colour when mousekey is pressed.      ")},
-                {chkRespond2_, QStringLiteral("  Colour of button does not change.    [You cannot select 'How ") +
-                                   QStringLiteral("many questions?' with <Tab><Tab>...<Spacebar>.]      ")},
-                {chkSCNormal_, QStringLiteral("  Thermometer style column on left-hand side of question.      ")},
-                {chkSCHighSpeed_, QStringLiteral("  At high speed the score column rises 5 times faster than ") +
-                                      QStringLiteral("at normal speed.      ")},
-                {cmdReturn_, QStringLiteral("  Exit Settings and return to the main program.      ")},
-            });
+    SetTips(
+        chkShowTTText_->isChecked(),
+        {
+            {chkReset_,
+             QStringLiteral("  CAREFUL !   Once they have been reset,  the cumulative scores, ") +
+                 QStringLiteral("colours, etc cannot be retrieved.      ")},
+            {chkView_, QStringLiteral("  View a specified question and its Study screen.  ") +
+                           QStringLiteral("Then print, if required.      ")},
+            {chkShowTTText_,
+             QStringLiteral("  When you are familiar with the program,  you may ") +
+                 QStringLiteral("prefer not to have boxes of details (such as this) ") +
+                 QStringLiteral("cluttering the screen.     ")},
+            {chkRespond1_,
+             QStringLiteral("  Button changes colour when mousekey is pressed.      ")},
+            {chkRespond2_,
+             QStringLiteral("  Colour of button does not change.    [You cannot select 'How ") +
+                 QStringLiteral("many questions?' with <Tab><Tab>...<Spacebar>.]      ")},
+            {chkSCNormal_,
+             QStringLiteral("  Thermometer style column on left-hand side of question.      ")},
+            {chkSCHighSpeed_,
+             QStringLiteral("  At high speed the score column rises 5 times faster than ") +
+                 QStringLiteral("at normal speed.      ")},
+            {cmdReturn_, QStringLiteral("  Exit Settings and return to the main program.      ")},
+        });
 }
 
 void frmSettings::setShowDetails(bool on) {
@@ -207,9 +218,10 @@ void frmSettings::reset() {
     if (auto error = ResetProgress(s, app().progressPath())) {
         // Nothing was reset: say why, and leave the box to try again.
         Tick(chkReset_, false);
-        app().messages().ok(QStringLiteral("Reset"),
-                            QStringLiteral("The program could not be reset.\r\n") + error->message(),
-                            MessageBoxes::Icon::Warning);
+        app().messages().ok(
+            QStringLiteral("Reset"),
+            QStringLiteral("The program could not be reset.\r\n") + error->message(),
+            MessageBoxes::Icon::Warning);
         return;
     }
     if (frmSel2* sel = selection()) sel->showReset();

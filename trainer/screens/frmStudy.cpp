@@ -33,8 +33,9 @@ frmStudy::frmStudy(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, k
     const TrainerState& s = app.state();
     AddHeadingFurniture(*this, s, app.programFolder(),
                         {{60, 110, 790, 45}, {60, 1150, 790, 45}, {30, 1450, 900, 1500}});
-    label1_ = add(new QLabel(QStringLiteral("           Study"), this), "Label1", {60, 210, 790, 850},
-                  TrainerFont(QStringLiteral("Times New Roman"), 15.75, true), QStringLiteral("Study"));
+    label1_ =
+        add(new QLabel(QStringLiteral("           Study"), this), "Label1", {60, 210, 790, 850},
+            TrainerFont(QStringLiteral("Times New Roman"), 15.75, true), QStringLiteral("Study"));
     label1_->setWordWrap(true);
     picStudy1_ = add(new TextSurfaceWidget(this), "picStudy1", {960, 170, 7900, 6360});
     const QString caption = QStringLiteral("Return                ");
