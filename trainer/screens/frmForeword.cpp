@@ -40,7 +40,7 @@ frmForeword::frmForeword(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
     const TrainerState& s = app.state();
     AddHeadingFurniture(*this, s, app.programFolder(),
                         {{240, 110, 1215, 45}, {240, 1110, 1215, 45}, {390, 1450, 900, 1500}});
-    const QFont headingFont = TrainerFont(QStringLiteral("Times New Roman"), 15.75, true);
+    const QFont headingFont = TrainerFont(QStringLiteral("Times New Roman"), 12, true);
     lblTitle_ = add(new QLabel(QStringLiteral(" Foreword"), this), "lblTitle",
                     {240, 250, 1215, 375}, headingFont, QStringLiteral("Foreword"));
     lblPage_ = add(new QLabel(this), "lblPage", {240, 625, 1215, 375}, headingFont);

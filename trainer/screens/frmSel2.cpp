@@ -55,6 +55,16 @@ void Busy(Work work) {
     QApplication::restoreOverrideCursor();
 }
 
+// The two buttons that act on the click whatever the response scheme: they
+// look like the others, white with the up-arrow pointer.
+void ClickButtonLook(QPushButton* button) {
+    button->setAutoDefault(false);
+    button->setCursor(Qt::UpArrowCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: white; border: 1px solid "
+                       "#808080; } QPushButton:pressed { background-color: #e0e0e0; }"));
+}
+
 }  // namespace
 
 frmSel2::frmSel2(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
@@ -70,14 +80,15 @@ TrainerState& frmSel2::state() {
 void frmSel2::build() {
     const TrainerState& s = state();
     AddHeadingFurniture(*this, s, app().programFolder(),
-                        {{0, 60, 9600, 45}, {0, 760, 9600, 45}, {150, 960, 900, 1500}});
+                        {{0, 60, 9600, 45}, {0, 1060, 9600, 45}, {150, 1200, 900, 1500}});
 
     lblTitle_ = add(new QLabel(this), "lblTitle", {120, 160, 4850, 380},
                     TrainerFont(QStringLiteral("Times New Roman"), 18, true));
-    lblSubtitle_ = add(new QLabel(this), "lblSubtitle", {5250, 150, 4200, 330},
+    lblSubtitle_ = add(new QLabel(this), "lblSubtitle", {120, 700, 9300, 330},
                        TrainerFont(QStringLiteral("Times New Roman"), 12, true));
-    lblAuthor_ = add(new QLabel(this), "lblAuthor", {5250, 470, 4200, 270},
+    lblAuthor_ = add(new QLabel(this), "lblAuthor", {5250, 150, 4200, 480},
                      TrainerFont(QStringLiteral("Times New Roman"), 9.75, true));
+    lblAuthor_->setWordWrap(true);
     auto* credit =
         add(new QLabel(QStringLiteral("Pelbry  -  practice for the amateur radio "
                                       "licence examination"),
@@ -88,7 +99,7 @@ void frmSel2::build() {
     lbl1_ =
         add(new QLabel(QStringLiteral("        Which    section(s)          of the    Syllabus?"),
                        this),
-            "lbl1", {kBoxLeft, 960, 3000, 520},
+            "lbl1", {kBoxLeft, 1110, 3000, 440},
             TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lbl1_->setWordWrap(true);
     const QFont boxFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -106,9 +117,9 @@ void frmSel2::build() {
     chkSS_[8]->setAccessibleName(chkSS_[8]->text());
     SetColours(chkSS_[8], std::nullopt, colours::Red);
 
-    lbl2_ =
-        add(new QLabel(QStringLiteral(" How many   questions?"), this), "lbl2",
-            {kCountLeft, 960, 1250, 520}, TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lbl2_ = add(new QLabel(QStringLiteral(" How many   questions?"), this), "lbl2",
+                {kCountLeft, 1110, 1250, 440},
+                TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lbl2_->setWordWrap(true);
     for (int i = 1; i <= 6; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
@@ -133,9 +144,7 @@ void frmSel2::build() {
     const QString scoreCaption = QStringLiteral(" Score so far     ");
     cmdScoreSoFar_ = add(new QPushButton(scoreCaption, this), "cmdScoreSoFar",
                          {kButtonLeft, kBoxTop + 520, 1950, 420}, buttonFont, scoreCaption);
-    cmdScoreSoFar_->setAutoDefault(false);
-    cmdScoreSoFar_->setCursor(Qt::UpArrowCursor);
-    SetColours(cmdScoreSoFar_, colours::White);
+    ClickButtonLook(cmdScoreSoFar_);
     cmdFirstQ_ = makeButton(kFirstQCaption, "cmdFirstQ", 2);
     cmdSettings_ = makeButton(QStringLiteral(" Settings           "), "cmdSettings", 3);
     cmdExit_ = makeButton(QStringLiteral(" Exit                   "), "cmdExit", 4);
@@ -149,17 +158,17 @@ void frmSel2::build() {
 
     for (int i = 0; i < 3; ++i) {
         lblMes_[static_cast<std::size_t>(i)] =
-            add(new QLabel(this), kMessageNames[i], {kBoxLeft, 4750 + i * 250, 5900, 250},
+            add(new QLabel(this), kMessageNames[i], {kBoxLeft, 4750 + i * 250, 4550, 250},
                 TrainerFont(QStringLiteral("MS Sans Serif"), 10, true));
         SetColours(lblMes_[static_cast<std::size_t>(i)], std::nullopt, colours::Mauve);
     }
 
     const QFont insideFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     chkQuNumOrd_ = add(new QCheckBox(QStringLiteral("Questions in numerical order"), this),
-                       "chkQuNumOrd", {kCountLeft, 3560, 3300, 285}, insideFont,
+                       "chkQuNumOrd", {kCountLeft, 4300, 3300, 285}, insideFont,
                        QStringLiteral("Questions in numerical order"));
     chkSeeInto_ = add(new QCheckBox(QStringLiteral("See into the selection process"), this),
-                      "chkSeeInto", {kCountLeft, 3865, 3300, 285}, insideFont,
+                      "chkSeeInto", {kCountLeft, 4605, 3300, 285}, insideFont,
                       QStringLiteral("See into the selection process"));
     SetColours(chkQuNumOrd_, colours::White, colours::Red);
     SetColours(chkSeeInto_, colours::White, colours::Red);
@@ -174,14 +183,14 @@ void frmSel2::build() {
 
     const QString firstItemCaption = QStringLiteral("First question number ");
     lblFirstItemN_ = add(new QLabel(firstItemCaption, this), "lblFirstItemN",
-                         {kCountLeft, 4230, 1900, 300}, insideFont, firstItemCaption);
+                         {kCountLeft, 4950, 1900, 300}, insideFont, firstItemCaption);
     txtFirstItemN_ =
-        add(new QLineEdit(this), "txtFirstItemN", {7850, 4200, 900, 340},
+        add(new QLineEdit(this), "txtFirstItemN", {7850, 4920, 900, 340},
             TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), firstItemCaption);
     const QString viewCaption = QStringLiteral("View question number ");
-    lblVwSpQu_ = add(new QLabel(viewCaption, this), "lblVwSpQu", {kCountLeft, 4230, 1900, 300},
+    lblVwSpQu_ = add(new QLabel(viewCaption, this), "lblVwSpQu", {kCountLeft, 4950, 1900, 300},
                      insideFont, viewCaption);
-    txtVwSpQu_ = add(new QLineEdit(this), "txtVwSpQu", {7850, 4200, 900, 340},
+    txtVwSpQu_ = add(new QLineEdit(this), "txtVwSpQu", {7850, 4920, 900, 340},
                      TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), viewCaption);
     SetColours(txtVwSpQu_, 0xC0C0FF);  // the pink box
     for (QLineEdit* box : {txtFirstItemN_, txtVwSpQu_}) box->installEventFilter(this);
@@ -202,9 +211,7 @@ void frmSel2::build() {
     const QString examCaption = QStringLiteral(" EXAM                   ");
     cmdexam_ = add(new QPushButton(examCaption, this), "cmdexam",
                    {kButtonLeft - 250, 5950, 1950, 420}, buttonFont, examCaption);
-    cmdexam_->setAutoDefault(false);
-    cmdexam_->setCursor(Qt::UpArrowCursor);
-    SetColours(cmdexam_, colours::White);
+    ClickButtonLook(cmdexam_);
     connect(cmdexam_, &QPushButton::clicked, this, &frmSel2::mockExam);
 }
 

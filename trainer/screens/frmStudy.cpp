@@ -29,7 +29,7 @@ constexpr QPoint kPlace{390, 330};
 
 frmStudy::frmStudy(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, kPlace) {
     setBackground(colours::ScreenGrey);
-    setBorder(colours::DarkBlue, 60);
+    setBorder(colours::DarkBlue, 30);
     const TrainerState& s = app.state();
     AddHeadingFurniture(*this, s, app.programFolder(),
                         {{60, 110, 790, 45}, {60, 1150, 790, 45}, {30, 1450, 900, 1500}});

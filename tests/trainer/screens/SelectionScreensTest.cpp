@@ -393,6 +393,29 @@ private slots:
         QVERIFY(t.find<QLabel>(screen::Foreword, "lblforewordEnd")->isVisible());
     }
 
+    void grabsForLooking() {
+        const QByteArray dir = qgetenv("GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("no GRAB_DIR");
+        Trainer t;
+        t.state().ShowDetails = False;
+        TrainerScreen* sel = t.show(screen::Selection);
+        sel->resize(1280, 1024);
+        t.click(t.sel("chkSS10"));
+        t.unlockInsideMode();
+        t.click(t.sel("chkSS3"));
+        sel->grab().save(QString::fromLatin1(dir) + "/sel.png");
+        t.press(screen::Selection, "cmdSettings");
+        t.screen(screen::Settings)->resize(1280, 1024);
+        t.screen(screen::Settings)->grab().save(QString::fromLatin1(dir) + "/settings.png");
+        t.press(screen::Settings, "cmdReturn");
+        t.press(screen::Selection, "cmdForeword");
+        t.screen(screen::Foreword)->resize(1280, 1024);
+        t.screen(screen::Foreword)->grab().save(QString::fromLatin1(dir) + "/foreword.png");
+        ShowStudy(t.app(), 1001);
+        t.screen(screen::Study)->resize(1210, 910);
+        t.screen(screen::Study)->grab().save(QString::fromLatin1(dir) + "/study.png");
+    }
+
     void studyScreenShowsTheGroupText() {
         Trainer t;
         QVERIFY(ShowStudy(t.app(), 1001));
