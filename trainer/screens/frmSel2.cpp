@@ -233,6 +233,8 @@ void frmSel2::load() {
     lblTitle_->setText(QStringLiteral("    ") + s.TitleText);
     lblSubtitle_->setText(s.SubtitleText);
     lblAuthor_->setText(s.AuthorText);
+    for (QLabel* label : {lblTitle_, lblSubtitle_, lblAuthor_})
+        label->setAccessibleName(label->text().simplified());
     SetColours(lblTitle_, colours::White, heading);
     SetColours(lblSubtitle_, std::nullopt, heading);
     SetColours(lblAuthor_, std::nullopt, heading);
