@@ -12,8 +12,9 @@ namespace pelbry {
 
 namespace {
 
-// The display the trainer's screens were drawn for, in twips (800 x 600).
-constexpr QSize kDisplayTwips{12000, 9000};
+// The display the trainer's screens were drawn for, in twips (640 x 480):
+// every control of the full screens lies within it, and windows are placed on it.
+constexpr QSize kDisplayTwips{9600, 7200};
 constexpr double kTwipsPerPoint = 20;
 
 double FitScale(QSize available, QSize design) {
@@ -123,6 +124,11 @@ void DesignForm::setBackground(Colour colour) {
     update();
 }
 
+void DesignForm::setMarginColour(Colour colour) {
+    margin_ = colour;
+    update();
+}
+
 void DesignForm::setBorder(Colour colour, int twips) {
     border_ = colour;
     borderTwips_ = twips;
@@ -131,7 +137,9 @@ void DesignForm::setBorder(Colour colour, int twips) {
 
 void DesignForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(background_));
+    painter.fillRect(rect(), ToQColor(margin_.value_or(background_)));
+    const QRect canvas(origin_, QSize(Px(design_.width(), scale_), Px(design_.height(), scale_)));
+    if (margin_) painter.fillRect(canvas, ToQColor(background_));
     painter.translate(origin_);
     drawing_.paint(painter, scale_);
     if (border_) {

@@ -30,7 +30,8 @@ class DesignForm : public QWidget {
 public:
     // How the form sits on the display: filling it (the trainer's maximised
     // borderless screens) or as a window of its design size, scaled like the
-    // full screens and placed on the display's design canvas of 12000 x 9000.
+    // full screens and placed on the display's design canvas of 9600 x 7200
+    // twips (the 640 x 480 display the screens were laid out for).
     enum class Fit { FillScreen, Window };
 
     explicit DesignForm(QSize designTwips, QWidget* parent = nullptr);
@@ -58,8 +59,11 @@ public:
     QPoint toPixels(QPoint twips) const;
     QRect toPixels(const QRect& twips) const;
 
-    // The form's background and an optional border round the canvas.
+    // The form's background and an optional border round the canvas. The
+    // margins beside the canvas take the background too, unless given a
+    // colour of their own.
     void setBackground(Colour colour);
+    void setMarginColour(Colour colour);
     void setBorder(Colour colour, int twips = 30);
 
     // The form's own drawing surface, in design twips.
@@ -88,6 +92,7 @@ private:
     double scale_ = 1.0 / 15;
     QPoint origin_;
     Colour background_ = 0xFFFFFF;
+    std::optional<Colour> margin_;
     std::optional<Colour> border_;
     int borderTwips_ = 30;
     std::vector<Placed> placed_;

@@ -11,7 +11,7 @@
 namespace pelbry {
 
 StandInScreen::StandInScreen(TrainerApp& app, const QString& name, int exitOrigin)
-    : TrainerScreen(app, {12000, 9000}, Fit::FillScreen), exitOrigin_(exitOrigin) {
+    : TrainerScreen(app, {9600, 7200}, Fit::FillScreen), exitOrigin_(exitOrigin) {
     setBackground(0xC0C0C0);
     auto* label = add(new QLabel(name, this), "lblStandIn", {600, 600, 9000, 600},
                       TrainerFont(QStringLiteral("Times New Roman"), 15.75, true));

@@ -16,7 +16,9 @@ namespace pelbry {
 
 namespace {
 
-constexpr QSize kDesign{12000, 9000};
+// The 640 x 480 display the title was laid out for; the grey surround reaches
+// beyond it, and the margins of a wider display are grey as well.
+constexpr QSize kDesign{9600, 7200};
 constexpr Colour kSurround = 0xC0C0C0;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr int kTitleX = 500, kTitleY = 1580;
@@ -40,6 +42,7 @@ public:
 
 frmHello2::frmHello2(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
     setBackground(kWhite);
+    setMarginColour(kSurround);
     setWindowTitle(QStringLiteral("Pelbry"));
     auto grey = [this](const char* name, QRect twips) {
         auto* label = add(new QLabel(this), name, twips);
