@@ -68,6 +68,9 @@ void LoadSelection(SelectionControls& c, TrainerState& state) {
     c.sectionShown(1) = true;
     for (int i = 2; i <= 8; ++i) c.sectionShown(i) = !state.SylSecName(i).isEmpty();
     c.sectionShown(9) = false;
+    // A fresh screen starts outside the inside mode, so the ticks restored
+    // below do not bring back its controls.
+    state.InsideMode = 0;
     if (state.Mode != 0) {
         if (state.TotQuEx % 5 == 0 && state.TotQuEx >= 5 && state.TotQuEx <= 30)
             SelectCount(c, state.TotQuEx / 5);
@@ -77,7 +80,6 @@ void LoadSelection(SelectionControls& c, TrainerState& state) {
             if (chosen(i) == True && c.sectionShown(i)) SetSectionBox(c, state, i, true);
         state.SylSecChosen = chosen;
     }
-    state.InsideMode = 0;
     c.firstItemText.clear();
     state.DigitCount = 0;
     if (state.Mode == mode::ViewQuestion) {

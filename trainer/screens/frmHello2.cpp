@@ -98,7 +98,8 @@ void frmHello2::drawTitle() {
     SetColours(lblLnBlw_, state.LineBelowColour);
     RetainedDrawing& s = surface();
     s.setFont(state.TitleFontName, state.TitleFontSize, state.TitleFontBold != 0);
-    s.setColour(TitleColour(state));
+    titleColour_ = TitleColour(state);
+    s.setColour(titleColour_);
     DrawShadowFrame(s, state, 200, 1480, 7780, 920, 1);
     s.setCurrentX(kTitleX);
     s.setCurrentY(kTitleY);

@@ -24,6 +24,8 @@ public:
 
     // Whether start-up completed and handed over to another screen.
     bool startedUp() const { return startedUp_; }
+    // The colour the title was drawn in.
+    Colour titleColour() const { return titleColour_; }
     // Called once, when the title first appears on the screen (for timing).
     void setOnTitleShown(std::function<void()> onTitleShown) {
         onTitleShown_ = std::move(onTitleShown);
@@ -41,6 +43,7 @@ private:
 
     QLabel* lblLnAbv_ = nullptr;
     QLabel* lblLnBlw_ = nullptr;
+    Colour titleColour_ = 0;
     bool titleDrawn_ = false;
     bool startedUp_ = false;
     std::function<void()> onTitleShown_;

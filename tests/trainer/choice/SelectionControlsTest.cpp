@@ -92,6 +92,18 @@ TEST(SelectionLoad, RestoresStoredTicksAndStartsWithFiveQuestions) {
     EXPECT_FALSE(c.sectionShown(9));
 }
 
+TEST(SelectionLoad, LeavesTheInsideModeBehind) {
+    TrainerState state = LoadFixture().state;
+    state.Mode = mode::AtSelection;
+    state.InsideMode = -2;
+    state.SylSecChosen(4) = True;
+    SelectionControls c;
+    LoadSelection(c, state);
+    EXPECT_EQ(state.InsideMode, 0);
+    EXPECT_TRUE(c.sectionTicked(4));
+    EXPECT_FALSE(c.seeIntoShown || c.numOrdShown || c.sectionShown(9));
+}
+
 TEST(SelectionLoad, ViewModeUnticksAndLocksTheBoxes) {
     TrainerState state = LoadFixture().state;
     state.Mode = mode::ViewQuestion;

@@ -1,67 +1,48 @@
 // The selection, settings, foreword and study screens driven as a user
 // drives them: clicks on the named controls, keys into the number boxes.
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "TestBank.h"
-#include "TrainerScreens.h"
-#include "data/ConfigFiles.h"
-#include "data/QuestionBank.h"
+#include "TrainerRig.h"
 #include "frmForeword.h"
 #include "frmSel2.h"
 #include "frmStudy.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
 #include "platform/ScreenNames.h"
-#include "platform/Sound.h"
 #include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"
-#include "state/Random.h"
 
 using namespace pelbry;
 
 namespace {
 
 // The trainer over the small fixture bank (sections 1 to 7 named, section 8
-// unnamed, three questions a section, two in section 9), as start-up leaves
-// it, with scripted platform pieces. Responses act on the click, so that a
+// unnamed, three questions a section, two in section 9) after a first
+// start-up, at the selection screen. Responses act on the click, so that a
 // test can press buttons the way the keyboard does.
 class Trainer {
 public:
-    Trainer() : app_(test::FixtureBankDir(), user_.path(), {random_, clock_, messages_, sound_}) {
-        const QDir bank(test::FixtureBankDir());
-        TrainerState& s = app_.state();
-        QVERIFY(!ReadNames(bank.filePath(QStringLiteral("Namesetc.rae")), s));
-        QVERIFY(!ReadSylStuff(bank.filePath(QStringLiteral("SylStuff.rae")), s));
-        Result<QuestionBank> loaded = QuestionBank::load(bank.path(), s);
-        QVERIFY(loaded.ok());
-        loaded->fillCounts(s);
-        app_.setBank(std::move(loaded.value()));
-        s.ProgressFileName = QStringLiteral("Hangover.rae");
-        s.ColourLevel = 1;
-        s.ShowDetails = True;
-        s.MouseOnly = False;
-        s.Mode = mode::AtSelection;
-        RegisterTrainerScreens(app_);
+    Trainer() {
+        rig_.startUp();
+        state().MouseOnly = False;
     }
 
-    TrainerApp& app() { return app_; }
-    TrainerState& state() { return app_.state(); }
-    ScriptedMessageBoxes& messages() { return messages_; }
-    RecordingSound& sound() { return sound_; }
+    TrainerApp& app() { return rig_.app; }
+    TrainerState& state() { return rig_.app.state(); }
+    ScriptedMessageBoxes& messages() { return rig_.messages; }
+    RecordingSound& sound() { return rig_.sound; }
+    QByteArray storedProgress() const { return rig_.storedProgress(); }
 
     TrainerScreen* screen(const char* name) {
-        return app_.screens().loaded(QString::fromLatin1(name));
+        return app().screens().loaded(QString::fromLatin1(name));
     }
-    TrainerScreen* show(const char* name) { return app_.screens().show(QString::fromLatin1(name)); }
+    TrainerScreen* show(const char* name) {
+        return app().screens().show(QString::fromLatin1(name));
+    }
 
     template <typename W>
     W* find(const char* screenName, const char* control) {
@@ -113,12 +94,11 @@ public:
     }
 
 private:
-    QTemporaryDir user_;
-    ManualClock clock_;
-    ScriptedRandom random_{{0.5}};
-    ScriptedMessageBoxes messages_;
-    RecordingSound sound_;
-    TrainerApp app_;
+    test::TrainerRig rig_;
+};
+ScriptedMessageBoxes messages_;
+RecordingSound sound_;
+TrainerApp app_;
 };
 
 }  // namespace
@@ -127,8 +107,6 @@ class SelectionScreensTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void allTheSyllabusTicksEverySectionShown() {
         Trainer t;
         t.show(screen::Selection);
@@ -317,7 +295,7 @@ private slots:
         t.press(screen::Selection, "cmdSettings");
         QCheckBox* reset = t.settingsBox("chkReset");
         t.click(reset);
-        QCOMPARE(test::ReadFile(t.app().progressPath()), QByteArray("0\r\n"));
+        QCOMPARE(t.storedProgress(), QByteArray("0\r\n"));
         QVERIFY(reset->isChecked() && !reset->isEnabled());
         QCOMPARE(t.state().ColourLevel, int16(1));
         QCOMPARE(t.state().CumAsked, int16(0));
@@ -391,29 +369,6 @@ private slots:
         t.press(screen::Selection, "cmdForeword");  // reloaded: page 1 again
         QVERIFY(!t.find<QPushButton>(screen::Foreword, "cmdNext")->isEnabled());
         QVERIFY(t.find<QLabel>(screen::Foreword, "lblforewordEnd")->isVisible());
-    }
-
-    void grabsForLooking() {
-        const QByteArray dir = qgetenv("GRAB_DIR");
-        if (dir.isEmpty()) QSKIP("no GRAB_DIR");
-        Trainer t;
-        t.state().ShowDetails = False;
-        TrainerScreen* sel = t.show(screen::Selection);
-        sel->resize(1280, 1024);
-        t.click(t.sel("chkSS10"));
-        t.unlockInsideMode();
-        t.click(t.sel("chkSS3"));
-        sel->grab().save(QString::fromLatin1(dir) + "/sel.png");
-        t.press(screen::Selection, "cmdSettings");
-        t.screen(screen::Settings)->resize(1280, 1024);
-        t.screen(screen::Settings)->grab().save(QString::fromLatin1(dir) + "/settings.png");
-        t.press(screen::Settings, "cmdReturn");
-        t.press(screen::Selection, "cmdForeword");
-        t.screen(screen::Foreword)->resize(1280, 1024);
-        t.screen(screen::Foreword)->grab().save(QString::fromLatin1(dir) + "/foreword.png");
-        ShowStudy(t.app(), 1001);
-        t.screen(screen::Study)->resize(1210, 910);
-        t.screen(screen::Study)->grab().save(QString::fromLatin1(dir) + "/study.png");
     }
 
     void studyScreenShowsTheGroupText() {

@@ -1,0 +1,300 @@
+// The platform pieces of the trainer's screens: the response scheme, Pause,
+// scaling, tips, retained drawing, the registry and the printed page.
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TrainerRig.h"
+#include "platform/Colour.h"
+#include "platform/DesignForm.h"
+#include "platform/Fonts.h"
+#include "platform/Pause.h"
+#include "platform/PrinterSurface.h"
+#include "platform/ResponseButton.h"
+#include "platform/RetainedDrawing.h"
+#include "platform/Tips.h"
+#include "platform/TrainerScreen.h"
+
+using namespace pelbry;
+using namespace pelbry::test;
+
+namespace {
+
+// A screen that counts how often its load handler ran.
+class CountingScreen : public TrainerScreen {
+public:
+    explicit CountingScreen(TrainerApp& app, int* loads)
+        : TrainerScreen(app, {9600, 7200}, Fit::FillScreen), loads_(loads) {}
+    void load() override { ++*loads_; }
+
+private:
+    int* loads_;
+};
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    // --- The response scheme
+    void responseScheme_data() {
+        QTest::addColumn<int>("mouseOnly");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("mouse only, mouse click acts on release") << -1 << "mouse" << true;
+        QTest::newRow("mouse only, space bar ignored") << -1 << "space" << false;
+        QTest::newRow("mouse only, click signal ignored") << -1 << "click" << false;
+        QTest::newRow("mouse only, release outside does nothing") << -1 << "drag-off" << false;
+        QTest::newRow("keyboard too, mouse click acts") << 0 << "mouse" << true;
+        QTest::newRow("keyboard too, space bar acts") << 0 << "space" << true;
+        QTest::newRow("keyboard too, click signal acts") << 0 << "click" << true;
+    }
+    void responseScheme() {
+        QFETCH(int, mouseOnly);
+        QFETCH(QString, gesture);
+        QFETCH(bool, acts);
+        TrainerState state;
+        state.MouseOnly = static_cast<int16>(mouseOnly);
+        QWidget window;
+        window.resize(300, 200);
+        ResponseButton button(QStringLiteral(" Cancel      "), state, &window);
+        button.setGeometry(10, 10, 120, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy responded(&button, &ResponseButton::responded);
+        if (gesture == QLatin1String("mouse")) {
+            QTest::mouseClick(&button, Qt::LeftButton);
+        } else if (gesture == QLatin1String("space")) {
+            button.setFocus();
+            QTest::keyClick(&button, Qt::Key_Space);
+        } else if (gesture == QLatin1String("click")) {
+            button.click();
+        } else {
+            QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(500, 500));
+        }
+        QCOMPARE(responded.count(), acts ? 1 : 0);
+    }
+
+    void responseButtonLightsYellowWhilePressedWhenMouseOnly() {
+        TrainerState state;
+        state.MouseOnly = True;
+        ResponseButton button(QStringLiteral("Next"), state);
+        button.resize(120, 40);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(60, 20));
+        QVERIFY(button.lit());
+        const QImage pressed = button.grab().toImage();
+        QCOMPARE(pressed.pixelColor(60, 5), ToQColor(ResponseButton::PressedFace));
+        QCOMPARE(ToQColor(ResponseButton::PressedFace), QColor(0xFF, 0xFF, 0xC0));
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(60, 20));
+        QVERIFY(!button.lit());
+
+        state.MouseOnly = False;
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(60, 20));
+        QVERIFY(!button.lit());
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(60, 20));
+    }
+
+    void responseButtonKeepsItsCaption() {
+        TrainerState state;
+        ResponseButton button(QStringLiteral(" Exit to           Windows                "), state);
+        QCOMPARE(button.text(), QStringLiteral(" Exit to           Windows                "));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Exit to Windows"));
+    }
+
+    // --- Pause
+    void pauseKeepsItsLength_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("micros");
+        QTest::newRow("one step between letters") << 1 << 100;
+        QTest::newRow("half a second before the wipe") << 5000 << 500000;
+        QTest::newRow("diagnostic screens") << 32747 << 3274700;
+        QTest::newRow("nothing") << 0 << 0;
+    }
+    void pauseKeepsItsLength() {
+        QFETCH(int, units);
+        QFETCH(int, micros);
+        ManualClock clock;
+        Pause(clock, units);
+        QCOMPARE(clock.now().count(), static_cast<long long>(micros));
+        // It sleeps in slices of a few milliseconds rather than spinning.
+        QVERIFY(clock.sleeps() <= micros / 1000 + 1);
+    }
+
+    void pauseThrowsAwayInputThatArrivesMeanwhile() {
+        TrainerState state;
+        state.MouseOnly = False;
+        ResponseButton button(QStringLiteral("Go"), state);
+        button.resize(80, 30);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QSignalSpy responded(&button, &ResponseButton::responded);
+        QCoreApplication::postEvent(
+            &button, new QMouseEvent(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
+                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &button, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
+                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        ManualClock clock;
+        Pause(clock, 50);
+        QCoreApplication::processEvents();
+        QCOMPARE(responded.count(), 0);
+    }
+
+    // --- Scaling
+    void designFormScalesKeepingProportions_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<double>("fontPixels");
+        // A 9600 x 7200 canvas; a label at 960,720 size 4800x1440; 12 points.
+        QTest::newRow("640x480") << QSize(640, 480) << QRect(64, 48, 320, 96) << 16.0;
+        QTest::newRow("800x600") << QSize(800, 600) << QRect(80, 60, 400, 120) << 20.0;
+        QTest::newRow("1280x1024 centred vertically")
+            << QSize(1280, 1024) << QRect(128, 32 + 96, 640, 192) << 32.0;
+        QTest::newRow("2560x1440 centred across")
+            << QSize(2560, 1440) << QRect(320 + 192, 144, 960, 288) << 48.0;
+    }
+    void designFormScalesKeepingProportions() {
+        QFETCH(QSize, window);
+        QFETCH(QRect, label);
+        QFETCH(double, fontPixels);
+        DesignForm form({9600, 7200});
+        auto* child = form.add(new QLabel(QStringLiteral("Caption"), &form), "lblCaption",
+                               {960, 720, 4800, 1440}, TrainerFont(QStringLiteral("Arial"), 12));
+        form.resize(window);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(child->geometry(), label);
+        QCOMPARE(child->objectName(), QStringLiteral("lblCaption"));
+        QCOMPARE(child->accessibleName(), QStringLiteral("lblCaption"));
+        const double pixels = child->font().pointSizeF() * child->logicalDpiY() / 72.0;
+        QVERIFY2(qAbs(pixels - fontPixels) < 0.01, qPrintable(QString::number(pixels)));
+    }
+
+    void neighboursMeetWithoutGaps() {
+        DesignForm form({9600, 7200});
+        auto* a = form.add(new QLabel(&form), "a", {0, 0, 200, 940});
+        auto* b = form.add(new QLabel(&form), "b", {200, 0, 7800, 940});
+        form.show();
+        for (int w : {640, 700, 801, 1000, 1366}) {
+            form.resize(w, w * 3 / 4);
+            QCoreApplication::processEvents();
+            QCOMPARE(a->geometry().right() + 1, b->geometry().left());
+        }
+    }
+
+    // --- Tips
+    void tipsSetOrCleared() {
+        QLabel one, two;
+        SetTips(true, {{&one, QStringLiteral("  One.      ")}, {&two, QStringLiteral("Two")}});
+        QCOMPARE(one.toolTip(), QStringLiteral("  One.      "));
+        QCOMPARE(two.toolTip(), QStringLiteral("Two"));
+        SetTips(false, {{&one, QStringLiteral("  One.      ")}, {&two, QStringLiteral("Two")}});
+        QVERIFY(one.toolTip().isEmpty());
+        QVERIFY(two.toolTip().isEmpty());
+    }
+
+    // --- Colours
+    void coloursAreBlueGreenRed() {
+        QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0));
+        QCOMPARE(ToQColor(0x800000), QColor(0, 0, 128));
+        QCOMPARE(ToQColor(0x008080), QColor(128, 128, 0));
+    }
+
+    // --- Retained drawing
+    void textAdvancesByItsMeasuredWidth() {
+        RetainedDrawing d(QStringLiteral("Times New Roman"), 12);
+        d.setCurrentX(500);
+        d.print(QStringLiteral("Pelbry"));
+        const int afterWord = d.currentX();
+        QVERIFY(afterWord > 500);
+        d.setCurrentX(500);
+        for (QChar c : QStringLiteral("Pelbry")) d.print(QString(c));
+        // Letter by letter lands where the whole word ended.
+        QVERIFY(qAbs(d.currentX() - afterWord) <= 3);
+    }
+
+    void tabGoesToTheColumnOrToTheNextLine() {
+        RetainedDrawing d(QStringLiteral("Courier New"), 12);
+        d.print(QStringLiteral("ab"));
+        d.tab(10);
+        const int column10 = d.currentX();
+        QVERIFY(column10 > 0);
+        QCOMPARE(d.currentY(), 0);
+        d.print(QStringLiteral("0123456789"));
+        d.tab(10);
+        QCOMPARE(d.currentX(), column10);
+        QCOMPARE(d.currentY(), d.lineHeight());
+        d.endLine();
+        QCOMPARE(d.currentX(), 0);
+        QCOMPARE(d.currentY(), 2 * d.lineHeight());
+    }
+
+    void formDrawingRepaintsAtScale() {
+        DesignForm form({9600, 7200});
+        form.setBackground(0xFFFFFF);
+        form.surface().drawLine(1500, 1500, 4500, 1500, 0x0000FF);
+        form.show();
+        for (QSize size : {QSize(640, 480), QSize(1280, 960)}) {
+            form.resize(size);
+            QCoreApplication::processEvents();
+            const QImage image = form.grab().toImage();
+            const double k = size.width() / 9600.0;
+            QCOMPARE(image.pixelColor(qRound(3000 * k), qRound(1500 * k)), QColor(255, 0, 0));
+            QCOMPARE(image.pixelColor(qRound(3000 * k), qRound(1500 * k) + 6),
+                     QColor(255, 255, 255));
+        }
+    }
+
+    // --- Screens registry
+    void registryLoadsOnceAndAfreshAfterUnload() {
+        TrainerRig rig;
+        int loads = 0;
+        const QString name = QStringLiteral("frmCounting");
+        QVERIFY(!rig.app.screens().isRegistered(name));
+        QCOMPARE(rig.app.screens().show(name), nullptr);
+        rig.app.screens().registerScreen(
+            name, [&loads](TrainerApp& a) { return std::make_unique<CountingScreen>(a, &loads); });
+        TrainerScreen* first = rig.app.screens().show(name);
+        QVERIFY(first != nullptr);
+        QCOMPARE(first->objectName(), name);
+        QCOMPARE(rig.app.screens().show(name), first);
+        QCOMPARE(loads, 1);
+        rig.app.screens().hide(name);
+        QVERIFY(!rig.app.screens().isVisible(name));
+        rig.app.screens().unload(name);
+        QCOMPARE(rig.app.screens().loaded(name), nullptr);
+        QVERIFY(rig.app.screens().show(name) != nullptr);
+        QCOMPARE(loads, 2);
+    }
+
+    // --- Paper
+    void printedPageGoesToPdf() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        PrinterSurface page(pdf);
+        page.setFont(QStringLiteral("Times New Roman"), 12, false);
+        page.printLine(QStringLiteral("A printed line"));
+        page.drawLine(0, 400, 5000, 400, 0);
+        QVERIFY(page.endDocument());
+        QVERIFY(page.ok());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    void unusablePrinterIsReported() {
+        PrinterSurface page(QStringLiteral("/nonexistent-folder/page.pdf"));
+        page.printLine(QStringLiteral("lost"));
+        QVERIFY(!page.endDocument());
+        QVERIFY(!page.ok());
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"

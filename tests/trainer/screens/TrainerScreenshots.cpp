@@ -1,0 +1,163 @@
+// Test-only driver for scripts/screenshots-trainer.sh: runs the trainer's
+// real start-up over the bank beside the built program, with a fresh user
+// folder, and saves pictures of the display: the title while it shows, then
+// each screen named on the command line. Also tells how long start-up took
+// to show the title.
+//
+//     pelbry_screenshots <program folder> <output folder> <tag> [screen ...]
+#include <unistd.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <functional>
+
+#include "TrainerScreens.h"
+#include "frmHello2.h"
+#include "frmSel2.h"
+#include "frmStudy.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ScreenNames.h"
+#include "platform/Sound.h"
+#include "platform/TrainerApp.h"
+#include "state/Random.h"
+
+using namespace pelbry;
+
+namespace {
+
+// The system clock, with a call-out at the first wait (the title's pause).
+class WatchedClock final : public Clock {
+public:
+    std::function<void()> onFirstSleep;
+    std::chrono::microseconds now() const override { return clock_.now(); }
+    double secondsSinceMidnight() const override { return clock_.secondsSinceMidnight(); }
+    void sleep(std::chrono::microseconds d) override {
+        if (onFirstSleep) std::exchange(onFirstSleep, nullptr)();
+        clock_.sleep(d);
+    }
+
+private:
+    SystemClock clock_;
+};
+
+void Settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Milliseconds since the process started, from the kernel's own count.
+double MsSinceProcessStart() {
+    QFile stat(QStringLiteral("/proc/self/stat")), uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    const double started = fields[19].toDouble() / double(sysconf(_SC_CLK_TCK));
+    return (uptime.readAll().split(' ').first().toDouble() - started) * 1000;
+}
+
+// The selection screen in inside mode (one section, numerical order) or in
+// view mode, reached as the settings reach them.
+bool ShowSelectionState(TrainerApp& trainer, const QString& which) {
+    Screens& screens = trainer.screens();
+    const QString name = QString::fromLatin1(screen::Selection);
+    if (which == QLatin1String("view")) {
+        trainer.state().Mode = mode::ViewQuestion;
+        screens.unload(name);
+        return screens.show(name) != nullptr;
+    }
+    if (which != QLatin1String("inside")) return false;
+    screens.unload(name);
+    auto* sel = dynamic_cast<frmSel2*>(screens.show(name));
+    if (sel == nullptr) return false;
+    trainer.state().InsideMode = -1;
+    sel->findChild<QCheckBox*>(QStringLiteral("chkSS3"))->click();
+    sel->showInsideControls(true);
+    sel->findChild<QCheckBox*>(QStringLiteral("chkQuNumOrd"))->click();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication qapp(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 4) {
+        out << "usage: pelbry_screenshots <program folder> <output folder> <tag> [screen ...]\n";
+        return 2;
+    }
+    const QString programFolder = args[1];
+    const QDir outDir(args[2]);
+    const QString tag = args[3];
+    QDir().mkpath(outDir.path());
+    InstallFontSubstitutions();
+
+    QTemporaryDir userDir;
+    WatchedClock clock;
+    SeededRandom random(1);
+    QtMessageBoxes messages;
+    RecordingSound sound;
+    TrainerApp trainer(programFolder, userDir.path(), {random, clock, messages, sound});
+    RegisterTrainerScreens(trainer);
+
+    auto grab = [&](const QString& name) {
+        const QString file =
+            outDir.filePath(tag + QLatin1Char('-') + name + QStringLiteral(".png"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+        out << "saved " << file << "\n";
+    };
+    double titleShownMs = -1, titleShownSinceStartMs = -1;
+    trainer.screens().registerScreen(QString::fromLatin1(screen::Hello), [&](TrainerApp& a) {
+        auto hello = std::make_unique<frmHello2>(a);
+        hello->setOnTitleShown([&] {
+            titleShownMs = sinceMain.nsecsElapsed() / 1e6;
+            titleShownSinceStartMs = MsSinceProcessStart();
+        });
+        return hello;
+    });
+    clock.onFirstSleep = [&] { grab(QStringLiteral("frmHello2")); };
+
+    trainer.screens().load(QString::fromLatin1(screen::Hello));
+    if (trainer.hasEnded()) return trainer.exitCode();
+    out << "title shown " << titleShownMs << " ms after main(), about " << titleShownSinceStartMs
+        << " ms after the process started\n";
+
+    for (int i = 4; i < args.size(); ++i) {
+        const QString name = args[i];
+        // "frmSel2-inside" and the like: a screen in one of its states.
+        const QString screenName = name.section(QLatin1Char('-'), 0, 0);
+        if (name == QLatin1String(screen::Exit)) {
+            trainer.state().ExitOrigin = 5;
+            trainer.screens().showModal(name);
+        } else if (name == QLatin1String(screen::Study)) {
+            const auto& groups = trainer.bank().groups(1);
+            if (groups.empty() || !ShowStudy(trainer, groups.front().LGp(1))) continue;
+        } else if (screenName != name) {
+            if (!ShowSelectionState(trainer, name.section(QLatin1Char('-'), 1))) {
+                out << "no state " << name << "\n";
+                continue;
+            }
+        } else if (!trainer.screens().show(name)) {
+            out << "no screen " << name << " is registered\n";
+            continue;
+        }
+        Settle(400);
+        grab(name);
+        trainer.screens().hide(screenName);
+    }
+    return 0;
+}
