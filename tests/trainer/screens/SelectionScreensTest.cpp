@@ -96,10 +96,6 @@ public:
 private:
     test::TrainerRig rig_;
 };
-ScriptedMessageBoxes messages_;
-RecordingSound sound_;
-TrainerApp app_;
-};
 
 }  // namespace
 
