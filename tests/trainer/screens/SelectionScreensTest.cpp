@@ -367,6 +367,41 @@ private slots:
         QVERIFY(t.find<QLabel>(screen::Foreword, "lblforewordEnd")->isVisible());
     }
 
+    void firstQuestionWithoutAQuestionScreenStaysPut() {
+        Trainer t;
+        t.click(t.sel("chkSS2"));
+        t.find<QRadioButton>(screen::Selection, "opt2")->click();
+        t.press(screen::Selection, "cmdFirstQ");
+        QCOMPARE(t.state().Mode, mode::FirstRound);
+        QCOMPARE(t.state().TotQuEx, int16(10));
+        QVERIFY(t.screen(screen::Selection)->isVisible());
+        QVERIFY(t.screen(screen::Question) == nullptr);
+    }
+
+    void mockExamAsksFirst() {
+        Trainer t;
+        t.find<QPushButton>(screen::Selection, "cmdexam")->click();
+        QCOMPARE(t.messages().shown().size(), 1);
+        const QString asked = t.messages().shown().at(0);
+        QVERIFY(asked.startsWith(QStringLiteral("Are you ready to start")));
+        QVERIFY(
+            asked.contains(QStringLiteral("You will be given 80 randomly selected Questions\r\n"
+                                          "to be answered in 2 Hours 15 Mins.")));
+        QVERIFY(t.screen(screen::Exam) == nullptr);  // answered No
+    }
+
+    void forewordReturnKeepsTheInsideControls() {
+        Trainer t;
+        t.click(t.sel("chkSS4"));
+        t.unlockInsideMode();
+        t.press(screen::Selection, "cmdForeword");
+        t.press(screen::Foreword, "cmdReturn");
+        QVERIFY(t.screen(screen::Selection)->isVisible());
+        QVERIFY(t.sel("chkSS9")->isVisible());
+        QVERIFY(t.sel("chkSeeInto")->isVisible());
+        QVERIFY(t.sel("chkQuNumOrd")->isVisible());
+    }
+
     void studyScreenShowsTheGroupText() {
         Trainer t;
         QVERIFY(ShowStudy(t.app(), 1001));
