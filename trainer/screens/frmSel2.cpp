@@ -253,7 +253,7 @@ void frmSel2::applyTips() {
              QStringLiteral("view and print a specified question;  etc.      ")},
         {cmdScoreSoFar_,
          QStringLiteral("  Show Results screen with ") + QStringLiteral("cumulative score.      ")},
-        {cmdFirstQ_, kFirstQTip},
+        {cmdFirstQ_, c_.viewCaption ? kViewTip : kFirstQTip},
         {cmdExit_, QStringLiteral("  Exit from this program and return ") +
                        QStringLiteral("to Windows.      ")},
         {lbl1_, QStringLiteral("  Select the section(s) of the syllabus on which you would like ") +
