@@ -20,6 +20,11 @@ class ResponseButton : public QPushButton {
 public:
     ResponseButton(const QString& caption, const TrainerState& state, QWidget* parent = nullptr);
 
+    // A button that acts on the click whatever the scheme (a few buttons
+    // always take the keyboard); it never lights up.
+    void setActsOnClickAlways(bool always) { clickAlways_ = always; }
+    bool actsOnClickAlways() const { return clickAlways_; }
+
     // The face colour when not pressed; the style's own when not set.
     void setFace(std::optional<Colour> colour);
     bool lit() const { return lit_; }
@@ -38,12 +43,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool mouseOnly() const { return state_.MouseOnly != 0; }
+    bool mouseOnly() const { return state_.MouseOnly != 0 && !clickAlways_; }
     void light(bool on);
 
     const TrainerState& state_;
     std::optional<Colour> face_;
     bool lit_ = false;
+    bool clickAlways_ = false;
 };
 
 }  // namespace pelbry

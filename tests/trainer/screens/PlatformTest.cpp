@@ -11,9 +11,12 @@
 #include "platform/DesignForm.h"
 #include "platform/Fonts.h"
 #include "platform/Pause.h"
+#include "platform/PictureBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ResponseButton.h"
 #include "platform/RetainedDrawing.h"
+#include "platform/Sound.h"
+#include "platform/TextSurfaceWidget.h"
 #include "platform/Tips.h"
 #include "platform/TrainerScreen.h"
 
@@ -45,24 +48,30 @@ private slots:
     void responseScheme_data() {
         QTest::addColumn<int>("mouseOnly");
         QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("clickAlways");
         QTest::addColumn<bool>("acts");
-        QTest::newRow("mouse only, mouse click acts on release") << -1 << "mouse" << true;
-        QTest::newRow("mouse only, space bar ignored") << -1 << "space" << false;
-        QTest::newRow("mouse only, click signal ignored") << -1 << "click" << false;
-        QTest::newRow("mouse only, release outside does nothing") << -1 << "drag-off" << false;
-        QTest::newRow("keyboard too, mouse click acts") << 0 << "mouse" << true;
-        QTest::newRow("keyboard too, space bar acts") << 0 << "space" << true;
-        QTest::newRow("keyboard too, click signal acts") << 0 << "click" << true;
+        QTest::newRow("mouse only, mouse click acts on release") << -1 << "mouse" << false << true;
+        QTest::newRow("mouse only, space bar ignored") << -1 << "space" << false << false;
+        QTest::newRow("mouse only, click signal ignored") << -1 << "click" << false << false;
+        QTest::newRow("mouse only, release outside does nothing")
+            << -1 << "drag-off" << false << false;
+        QTest::newRow("keyboard too, mouse click acts") << 0 << "mouse" << false << true;
+        QTest::newRow("keyboard too, space bar acts") << 0 << "space" << false << true;
+        QTest::newRow("keyboard too, click signal acts") << 0 << "click" << false << true;
+        QTest::newRow("always on click, mouse click acts once") << -1 << "mouse" << true << true;
+        QTest::newRow("always on click, space bar acts") << -1 << "space" << true << true;
     }
     void responseScheme() {
         QFETCH(int, mouseOnly);
         QFETCH(QString, gesture);
+        QFETCH(bool, clickAlways);
         QFETCH(bool, acts);
         TrainerState state;
         state.MouseOnly = static_cast<int16>(mouseOnly);
         QWidget window;
         window.resize(300, 200);
         ResponseButton button(QStringLiteral(" Cancel      "), state, &window);
+        button.setActsOnClickAlways(clickAlways);
         button.setGeometry(10, 10, 120, 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -201,6 +210,30 @@ private slots:
         QVERIFY(two.toolTip().isEmpty());
     }
 
+    // --- Fonts
+    void trainerFontsMatchLiberationFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("MS Serif") << "MS Serif"
+                                  << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+    }
+    void trainerFontsMatchLiberationFaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, face);
+        const QFont font = TrainerFont(name, 13.5, true);
+        QCOMPARE(QFontInfo(font).family(), face);
+        QVERIFY(QFontInfo(font).bold());
+        QCOMPARE(font.pointSizeF(), 13.5);
+    }
+
     // --- Colours
     void coloursAreBlueGreenRed() {
         QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0));
@@ -253,6 +286,35 @@ private slots:
         }
     }
 
+    void pictureAreaRepaintsAtTheFormsScale() {
+        DesignForm form({9600, 7200});
+        form.setBackground(0xC0C0C0);
+        auto* pic = form.add(new TextSurfaceWidget(&form), "picArea", {960, 720, 4800, 2400});
+        pic->surface().setBackground(0xFFFFFF);
+        pic->surface().drawLine(0, 1200, 4800, 1200, 0x800000);
+        form.show();
+        for (QSize size : {QSize(640, 480), QSize(1600, 1200)}) {
+            form.resize(size);
+            QCoreApplication::processEvents();
+            const double k = size.width() / 9600.0;
+            QCOMPARE(pic->pixelsPerTwip(), k);
+            const QImage image = pic->grab().toImage();
+            QCOMPARE(image.pixelColor(qRound(2400 * k), qRound(1200 * k)), QColor(0, 0, 128));
+            QCOMPARE(image.pixelColor(qRound(2400 * k), qRound(600 * k)), QColor(255, 255, 255));
+        }
+    }
+
+    void picturesFromTheProgramFolder() {
+        PictureBox box;
+        QVERIFY(box.setPictureFile(QStringLiteral(TRAINER_BANK_DIR "/Pelbry.png")));
+        QVERIFY(box.hasPicture());
+        const QSize pixels = QImage(QStringLiteral(TRAINER_BANK_DIR "/Pelbry.png")).size();
+        QCOMPARE(box.designSize(), pixels * 15);
+        QVERIFY(!box.setPictureFile(QStringLiteral("/nonexistent-folder/Pelbry.png")));
+        QVERIFY(!box.hasPicture());
+        QVERIFY(!box.setFigure(0));
+    }
+
     // --- Screens registry
     void registryLoadsOnceAndAfreshAfterUnload() {
         TrainerRig rig;
@@ -273,6 +335,19 @@ private slots:
         QCOMPARE(rig.app.screens().loaded(name), nullptr);
         QVERIFY(rig.app.screens().show(name) != nullptr);
         QCOMPARE(loads, 2);
+    }
+
+    // --- Sound
+    void missingWaveFilePlaysNothing() {
+        QtSound sound;
+        QVERIFY(!sound.playFile(QStringLiteral("/nonexistent-folder/Boing.wav")));
+    }
+
+    void waveFileStartsWithOrWithoutAnAudioDevice() {
+        QtSound sound;
+        QVERIFY(sound.playFile(QStringLiteral(TRAINER_BANK_DIR "/Boing.wav")));
+        // A second sound replaces the first without waiting for it.
+        QVERIFY(sound.playFile(QStringLiteral(TRAINER_BANK_DIR "/Boing.wav")));
     }
 
     // --- Paper

@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication qapp(argc, argv);
+    const double appReadyMs = sinceMain.nsecsElapsed() / 1e6;
     QTextStream out(stdout);
     const QStringList args = QApplication::arguments();
     if (args.size() < 4) {
@@ -133,7 +134,8 @@ int main(int argc, char* argv[]) {
 
     trainer.screens().load(QString::fromLatin1(screen::Hello));
     if (trainer.hasEnded()) return trainer.exitCode();
-    out << "title shown " << titleShownMs << " ms after main(), about " << titleShownSinceStartMs
+    out << "title shown " << titleShownMs << " ms after main() (QApplication ready at "
+        << appReadyMs << " ms), about " << titleShownSinceStartMs
         << " ms after the process started\n";
 
     for (int i = 4; i < args.size(); ++i) {
