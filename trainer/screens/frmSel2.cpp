@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -53,16 +52,6 @@ void Busy(Work work) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     work();
     QApplication::restoreOverrideCursor();
-}
-
-// The two buttons that act on the click whatever the response scheme: they
-// look like the others, white with the up-arrow pointer.
-void ClickButtonLook(QPushButton* button) {
-    button->setAutoDefault(false);
-    button->setCursor(Qt::UpArrowCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: white; border: 1px solid "
-                       "#808080; } QPushButton:pressed { background-color: #e0e0e0; }"));
 }
 
 }  // namespace
@@ -141,15 +130,14 @@ void frmSel2::build() {
         return b;
     };
     cmdForeword_ = makeButton(QStringLiteral(" Foreword                     "), "cmdForeword", 0);
-    const QString scoreCaption = QStringLiteral(" Score so far     ");
-    cmdScoreSoFar_ = add(new QPushButton(scoreCaption, this), "cmdScoreSoFar",
-                         {kButtonLeft, kBoxTop + 520, 1950, 420}, buttonFont, scoreCaption);
-    ClickButtonLook(cmdScoreSoFar_);
+    // Score so far and EXAM act on the click in both response schemes.
+    cmdScoreSoFar_ = makeButton(QStringLiteral(" Score so far     "), "cmdScoreSoFar", 1);
+    cmdScoreSoFar_->setActsOnClickAlways(true);
     cmdFirstQ_ = makeButton(kFirstQCaption, "cmdFirstQ", 2);
     cmdSettings_ = makeButton(QStringLiteral(" Settings           "), "cmdSettings", 3);
     cmdExit_ = makeButton(QStringLiteral(" Exit                   "), "cmdExit", 4);
     connect(cmdForeword_, &ResponseButton::responded, this, &frmSel2::openForeword);
-    connect(cmdScoreSoFar_, &QPushButton::clicked, this, &frmSel2::scoreSoFar);
+    connect(cmdScoreSoFar_, &ResponseButton::responded, this, &frmSel2::scoreSoFar);
     connect(cmdFirstQ_, &ResponseButton::responded, this,
             [this] { Busy([this] { firstQuestion(); }); });
     connect(cmdSettings_, &ResponseButton::responded, this,
@@ -209,10 +197,12 @@ void frmSel2::build() {
     label1_ = add(new QLabel(examText, this), "Label1", {kBoxLeft + 250, 6050, 5000, 400},
                   TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), examText);
     const QString examCaption = QStringLiteral(" EXAM                   ");
-    cmdexam_ = add(new QPushButton(examCaption, this), "cmdexam",
+    cmdexam_ = add(new ResponseButton(examCaption, state(), this), "cmdexam",
                    {kButtonLeft - 250, 5950, 1950, 420}, buttonFont, examCaption);
-    ClickButtonLook(cmdexam_);
-    connect(cmdexam_, &QPushButton::clicked, this, &frmSel2::mockExam);
+    cmdexam_->setFace(colours::White);
+    cmdexam_->setCursor(Qt::UpArrowCursor);
+    cmdexam_->setActsOnClickAlways(true);
+    connect(cmdexam_, &ResponseButton::responded, this, &frmSel2::mockExam);
 }
 
 void frmSel2::load() {

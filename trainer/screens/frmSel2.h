@@ -11,7 +11,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace pelbry {
@@ -64,7 +63,7 @@ private:
     std::array<QCheckBox*, 10> chkSS_{};
     std::array<QRadioButton*, 6> opt_{};
     ResponseButton* cmdForeword_ = nullptr;
-    QPushButton* cmdScoreSoFar_ = nullptr;
+    ResponseButton* cmdScoreSoFar_ = nullptr;
     ResponseButton* cmdFirstQ_ = nullptr;
     ResponseButton* cmdSettings_ = nullptr;
     ResponseButton* cmdExit_ = nullptr;
@@ -77,7 +76,7 @@ private:
     QLineEdit* txtVwSpQu_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QLabel* label1_ = nullptr;
-    QPushButton* cmdexam_ = nullptr;
+    ResponseButton* cmdexam_ = nullptr;
 };
 
 }  // namespace pelbry

@@ -380,6 +380,7 @@ private slots:
 
     void mockExamAsksFirst() {
         Trainer t;
+        t.state().MouseOnly = True;  // EXAM takes the click in both schemes
         t.find<QPushButton>(screen::Selection, "cmdexam")->click();
         QCOMPARE(t.messages().shown().size(), 1);
         const QString asked = t.messages().shown().at(0);
