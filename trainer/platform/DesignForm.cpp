@@ -1,12 +1,15 @@
 #include "platform/DesignForm.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <cmath>
 
 #include "platform/Colour.h"
 #include "platform/Scalable.h"
+#include "platform/ScaledIndicatorStyle.h"
 
 namespace pelbry {
 
@@ -29,9 +32,19 @@ int Px(double twips, double scale) {
 
 }  // namespace
 
-DesignForm::DesignForm(QSize designTwips, QWidget* parent) : QWidget(parent), design_(designTwips) {
+DesignForm::DesignForm(QSize designTwips, QWidget* parent)
+    : QWidget(parent),
+      design_(designTwips),
+      indicatorStyle_(std::make_unique<ScaledIndicatorStyle>()) {
     drawing_.setOnChange([this] { update(); });
     resize(design_ / 15);
+}
+
+// The children go first: they still use the indicator style.
+DesignForm::~DesignForm() {
+    const QObjectList kids = children();
+    for (QObject* child : kids)
+        if (child->isWidgetType()) delete child;
 }
 
 void DesignForm::place(QWidget* child, const char* objectName, const QRect& twips,
@@ -103,10 +116,16 @@ void DesignForm::applyTo(const Placed& p) const {
         p.widget->setFont(f);
     }
     if (auto* s = dynamic_cast<Scalable*>(p.widget)) s->setPixelsPerTwip(scale_);
+    if (qobject_cast<QCheckBox*>(p.widget) || qobject_cast<QRadioButton*>(p.widget)) {
+        if (p.widget->style() != indicatorStyle_.get()) p.widget->setStyle(indicatorStyle_.get());
+        p.widget->updateGeometry();
+        p.widget->update();
+    }
 }
 
 void DesignForm::relayout() {
     scale_ = FitScale(size(), design_);
+    indicatorStyle_->setScale(scale_ * 15);
     const QSize canvas(Px(design_.width(), scale_), Px(design_.height(), scale_));
     origin_ = QPoint((width() - canvas.width()) / 2, (height() - canvas.height()) / 2);
     for (const Placed& p : placed_) applyTo(p);

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "text/TextSurface.h"
 
 namespace pelbry {
+
+class ScaledIndicatorStyle;
 
 // A screen laid out on a design canvas in twips, as the trainer's screens are
 // described, that scales to any window keeping its proportions: the scale is
@@ -22,7 +25,8 @@ namespace pelbry {
 //     auto* label = form.add(new QLabel(&form), "lblTitle", {240, 250, 1215, 330},
 //                            TrainerFont("Times New Roman", 12, true));
 // On every resize the form sets each control's geometry and font size to
-// scale, so real widgets re-render and text stays crisp. What the form draws
+// scale, so real widgets re-render and text stays crisp; the indicators of
+// check boxes and option buttons grow with them. What the form draws
 // itself (text at a current position, lines, shadow frames) goes to surface(),
 // which keeps it in twips and repaints it at the current scale beneath the
 // controls.
@@ -35,6 +39,7 @@ public:
     enum class Fit { FillScreen, Window };
 
     explicit DesignForm(QSize designTwips, QWidget* parent = nullptr);
+    ~DesignForm() override;
 
     // Registers a child control: object name, design rectangle in twips, and
     // optionally its font at design size. The accessible name is set from the
@@ -97,6 +102,7 @@ private:
     int borderTwips_ = 30;
     std::vector<Placed> placed_;
     RetainedDrawing drawing_;
+    std::unique_ptr<ScaledIndicatorStyle> indicatorStyle_;
 };
 
 }  // namespace pelbry

@@ -1,8 +1,11 @@
 // The platform pieces of the trainer's screens: the response scheme, Pause,
 // scaling, tips, retained drawing, the registry and the printed page.
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,6 +199,27 @@ private slots:
             form.resize(w, w * 3 / 4);
             QCoreApplication::processEvents();
             QCOMPARE(a->geometry().right() + 1, b->geometry().left());
+        }
+    }
+
+    void indicatorsGrowWithTheForm() {
+        DesignForm form({9600, 7200});
+        auto* box = form.add(new QCheckBox(QStringLiteral("Section 1"), &form), "chkSection1",
+                             {480, 480, 3000, 300}, TrainerFont(QStringLiteral("Arial"), 9.75));
+        auto* option = form.add(new QRadioButton(QStringLiteral(" 5"), &form), "optLength5",
+                                {480, 960, 3000, 300}, TrainerFont(QStringLiteral("Arial"), 9.75));
+        form.show();
+        QStyleOptionButton o;
+        o.initFrom(box);
+        for (auto [size, indicator] :
+             {std::pair{QSize(640, 480), 13}, {QSize(1280, 960), 26}, {QSize(2560, 1440), 39}}) {
+            form.resize(size);
+            QCoreApplication::processEvents();
+            QCOMPARE(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, box), indicator);
+            QCOMPARE(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &o, option),
+                     indicator);
+            const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, box);
+            QCOMPARE(mark.width(), indicator);
         }
     }
 
