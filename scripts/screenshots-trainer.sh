@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 
 SCREENS=(
   frmSel2
+  frmSettings
+  frmForeword
+  frmStudy
+  frmSel2-inside
+  frmSel2-view
   frmExit3
 )
 SIZES=(800x600 1280x1024 2560x1440)

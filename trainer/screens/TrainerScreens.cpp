@@ -4,7 +4,11 @@
 
 #include "StandInScreen.h"
 #include "frmExit3.h"
+#include "frmForeword.h"
 #include "frmHello2.h"
+#include "frmSel2.h"
+#include "frmSettings.h"
+#include "frmStudy.h"
 #include "platform/ScreenNames.h"
 #include "platform/TrainerApp.h"
 
@@ -18,7 +22,7 @@ void Register(TrainerApp& app, const char* name) {
                                  [](TrainerApp& a) { return std::make_unique<Screen>(a); });
 }
 
-void RegisterStandIn(TrainerApp& app, const char* name, int exitOrigin) {
+[[maybe_unused]] void RegisterStandIn(TrainerApp& app, const char* name, int exitOrigin) {
     app.screens().registerScreen(QString::fromLatin1(name), [name, exitOrigin](TrainerApp& a) {
         return std::make_unique<StandInScreen>(a, QString::fromLatin1(name), exitOrigin);
     });
@@ -29,9 +33,12 @@ void RegisterStandIn(TrainerApp& app, const char* name, int exitOrigin) {
 void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmHello2>(app, screen::Hello);
     Register<frmExit3>(app, screen::Exit);
+    Register<frmSel2>(app, screen::Selection);
+    Register<frmSettings>(app, screen::Settings);
+    Register<frmForeword>(app, screen::Foreword);
+    Register<frmStudy>(app, screen::Study);
     // Stand-ins until the real screens are built; each real screen replaces
     // its line with a Register<...> line.
-    RegisterStandIn(app, screen::Selection, 5);
 }
 
 }  // namespace pelbry

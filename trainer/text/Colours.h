@@ -17,5 +17,7 @@ constexpr Colour ReviewBack = 0x80FF80;    // a question under review
 constexpr Colour RightBack = 0x00FF00;     // answered right
 constexpr Colour ViewBack = 0xC0C0FF;      // a question viewed by number
 constexpr Colour BrowserBack = 0xC0FFC0;   // the previous-question browser
+constexpr Colour Highlight = 0xC0FFFF;     // a chosen or pressed control: light yellow
+constexpr Colour ScreenGrey = 0xC0C0C0;    // the face of most screens
 
 }  // namespace pelbry::colours

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(s.ShowDetails, True);
         QCOMPARE(s.MouseOnly, True);
         QCOMPARE(s.ScoreColumnFast, False);
-        QCOMPARE(s.Mode, int16(0));  // the selection screen's load makes it 21
+        QCOMPARE(s.Mode, mode::AtSelection);  // 0 until the selection screen loads
         QVERIFY(rig.app.screens().isVisible(kSelection));
         QVERIFY(rig.app.screens().isVisible(kHello));
         QVERIFY(rig.messages.shown().isEmpty());

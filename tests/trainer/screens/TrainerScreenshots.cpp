@@ -7,6 +7,7 @@
 //     pelbry_screenshots <program folder> <output folder> <tag> [screen ...]
 #include <unistd.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +21,8 @@
 
 #include "TrainerScreens.h"
 #include "frmHello2.h"
+#include "frmSel2.h"
+#include "frmStudy.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -62,6 +65,27 @@ double MsSinceProcessStart() {
     if (fields.size() < 20) return -1;
     const double started = fields[19].toDouble() / double(sysconf(_SC_CLK_TCK));
     return (uptime.readAll().split(' ').first().toDouble() - started) * 1000;
+}
+
+// The selection screen in inside mode (one section, numerical order) or in
+// view mode, reached as the settings reach them.
+bool ShowSelectionState(TrainerApp& trainer, const QString& which) {
+    Screens& screens = trainer.screens();
+    const QString name = QString::fromLatin1(screen::Selection);
+    if (which == QLatin1String("view")) {
+        trainer.state().Mode = mode::ViewQuestion;
+        screens.unload(name);
+        return screens.show(name) != nullptr;
+    }
+    if (which != QLatin1String("inside")) return false;
+    screens.unload(name);
+    auto* sel = dynamic_cast<frmSel2*>(screens.show(name));
+    if (sel == nullptr) return false;
+    trainer.state().InsideMode = -1;
+    sel->findChild<QCheckBox*>(QStringLiteral("chkSS3"))->click();
+    sel->showInsideControls(true);
+    sel->findChild<QCheckBox*>(QStringLiteral("chkQuNumOrd"))->click();
+    return true;
 }
 
 }  // namespace
@@ -116,16 +140,26 @@ int main(int argc, char* argv[]) {
 
     for (int i = 4; i < args.size(); ++i) {
         const QString name = args[i];
+        // "frmSel2-inside" and the like: a screen in one of its states.
+        const QString screenName = name.section(QLatin1Char('-'), 0, 0);
         if (name == QLatin1String(screen::Exit)) {
             trainer.state().ExitOrigin = 5;
             trainer.screens().showModal(name);
+        } else if (name == QLatin1String(screen::Study)) {
+            const auto& groups = trainer.bank().groups(1);
+            if (groups.empty() || !ShowStudy(trainer, groups.front().LGp(1))) continue;
+        } else if (screenName != name) {
+            if (!ShowSelectionState(trainer, name.section(QLatin1Char('-'), 1))) {
+                out << "no state " << name << "\n";
+                continue;
+            }
         } else if (!trainer.screens().show(name)) {
             out << "no screen " << name << " is registered\n";
             continue;
         }
         Settle(400);
         grab(name);
-        trainer.screens().hide(name);
+        trainer.screens().hide(screenName);
     }
     return 0;
 }
