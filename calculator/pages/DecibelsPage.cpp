@@ -22,7 +22,11 @@ namespace {
 QLabel* Bracket(const QString& glyph, QWidget* parent) {
     auto* label = MakeLabel(glyph, parent);
     QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 4);
+    // The window's font is sized in pixels, a stand-alone page's in points.
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * 4);
+    else
+        font.setPointSizeF(font.pointSizeF() * 4);
     font.setWeight(QFont::Light);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);

@@ -22,7 +22,7 @@ RadioHorizonPage::RadioHorizonPage(QWidget* parent) : QWidget(parent) {
     picture->setObjectName(QStringLiteral("Image7"));
     picture->setAccessibleName(QStringLiteral("Antenna height and distance to the radio horizon"));
     QWidget* panel = MakePicturePanel(picture, this);
-    panel->setFixedSize(372, 244);
+    panel->setFixedSize(326, 216);
 
     auto* heightBox = MakeGroup(QStringLiteral("Height of antenna (asl)"), this);
     height_ = new NumericEdit(QStringLiteral("Edit9"), QStringLiteral("1"), heightBox,
