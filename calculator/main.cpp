@@ -5,7 +5,6 @@
 #include "shell/window/CalculatorFont.h"
 #include "shell/window/Form1.h"
 #include "shell/window/SingleInstance.h"
-#include "shell/window/StartupTiming.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,7 +16,6 @@ int main(int argc, char* argv[]) {
     dovetone::Form1 window;
     QObject::connect(instance.get(), &dovetone::SingleInstance::raiseRequested, &window,
                      &dovetone::Form1::BringToFront);
-    dovetone::ReportStartupWhenShown(window);
     window.show();
     return app.exec();
 }
