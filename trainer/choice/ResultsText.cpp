@@ -1,6 +1,7 @@
 #include "choice/ResultsText.h"
 
 #include "choice/Rounding.h"
+#include "state/HeadingColour.h"
 #include "text/Colours.h"
 #include "text/NumberText.h"
 
@@ -15,9 +16,6 @@ const QString kCourier = QStringLiteral("Courier New");
 
 QString Number(int n) {
     return numberText(static_cast<long long>(n));
-}
-Colour Heading(const TrainerState& s) {
-    return s.ColourLevel >= 1 && s.ColourLevel <= 9 ? s.ColourTable(s.ColourLevel) : colours::Black;
 }
 QString Rule() {
     return QString(35, QChar(0x2014));
@@ -68,7 +66,7 @@ void ClosingRule(TextSurface& out) {
 void PercentAndComment(const TrainerState& state, TextSurface& out, int right, int asked,
                        bool totalLine) {
     const int pct = asked == 0 ? 0 : CInt(static_cast<double>(right) / asked * 100);
-    out.setColour(Heading(state));
+    out.setColour(HeadingColour(state));
     const bool stored = state.Mode > 9;
     if (pct == 100) {
         out.print(QStringLiteral("    100%  "));
@@ -122,7 +120,7 @@ ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
     ResultsLoad load;
     out.clear();
     out.setFont(kTimes, 12, true);
-    out.setColour(Heading(state));
+    out.setColour(HeadingColour(state));
     out.print(Rule());
 
     int asked = 0, right = 0;
@@ -134,7 +132,7 @@ ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
 
     out.endLine();
     out.setFontSize(14);
-    out.setColour(Heading(state));
+    out.setColour(HeadingColour(state));
     if (state.NumericalOrder != 0) {
         out.printLine(QStringLiteral("Questions in numerical order"));
     } else if (state.Mode == mode::FirstRoundFinished) {
@@ -205,7 +203,7 @@ ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
     out.endLine();
     out.setFontSize(12);
     out.setBold(true);
-    out.setColour(Heading(state));
+    out.setColour(HeadingColour(state));
     out.printLine(Rule());
     out.setFontSize(14);
     out.printLine(QStringLiteral("Cumulative score"));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "state/TrainerState.h"
+#include "text/Colours.h"
 #include "text/TextSurface.h"
 
 namespace pelbry {
@@ -29,7 +30,7 @@ public:
     void setFace(std::optional<Colour> colour);
     bool lit() const { return lit_; }
 
-    static constexpr Colour PressedFace = 0xC0FFFF;
+    static constexpr Colour PressedFace = colours::Highlight;
 
 signals:
     // The button's action is due.

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "StandInScreen.h"
 #include "frmExit3.h"
 #include "frmForeword.h"
 #include "frmHello2.h"
@@ -22,12 +21,6 @@ void Register(TrainerApp& app, const char* name) {
                                  [](TrainerApp& a) { return std::make_unique<Screen>(a); });
 }
 
-[[maybe_unused]] void RegisterStandIn(TrainerApp& app, const char* name, int exitOrigin) {
-    app.screens().registerScreen(QString::fromLatin1(name), [name, exitOrigin](TrainerApp& a) {
-        return std::make_unique<StandInScreen>(a, QString::fromLatin1(name), exitOrigin);
-    });
-}
-
 }  // namespace
 
 void RegisterTrainerScreens(TrainerApp& app) {
@@ -37,8 +30,6 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmSettings>(app, screen::Settings);
     Register<frmForeword>(app, screen::Foreword);
     Register<frmStudy>(app, screen::Study);
-    // Stand-ins until the real screens are built; each real screen replaces
-    // its line with a Register<...> line.
 }
 
 }  // namespace pelbry

@@ -8,13 +8,13 @@
 #include "platform/ScreenNames.h"
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
+#include "text/Colours.h"
 
 namespace pelbry {
 
 namespace {
 
 constexpr QSize kDesign{6225, 3210};
-constexpr Colour kGrey = 0xC0C0C0;
 constexpr Colour kGreen = 0x008000;
 
 // The cancel button's tip names the screen the dialog returns to.
@@ -38,7 +38,7 @@ QString CancelTip(int exitOrigin) {
 }  // namespace
 
 frmExit3::frmExit3(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window) {
-    setBackground(kGrey);
+    setBackground(colours::ScreenGrey);
     setBorder(kGreen, 45);
     setWindowTitle(QStringLiteral("Exit"));
     const TrainerState& state = app.state();

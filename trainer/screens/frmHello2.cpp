@@ -10,6 +10,7 @@
 #include "platform/TrainerApp.h"
 #include "state/ProgressStore.h"
 #include "state/StartUp.h"
+#include "text/Colours.h"
 #include "text/DrawShadowFrame.h"
 
 namespace pelbry {
@@ -19,8 +20,6 @@ namespace {
 // The 640 x 480 display the title was laid out for; the grey surround reaches
 // beyond it, and the margins of a wider display are grey as well.
 constexpr QSize kDesign{9600, 7200};
-constexpr Colour kSurround = 0xC0C0C0;
-constexpr Colour kWhite = 0xFFFFFF;
 constexpr int kTitleX = 500, kTitleY = 1580;
 
 // The hourglass for as long as start-up runs.
@@ -41,12 +40,12 @@ public:
 }  // namespace
 
 frmHello2::frmHello2(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
-    setBackground(kWhite);
-    setMarginColour(kSurround);
+    setBackground(colours::White);
+    setMarginColour(colours::ScreenGrey);
     setWindowTitle(QStringLiteral("Pelbry"));
     auto grey = [this](const char* name, QRect twips) {
         auto* label = add(new QLabel(this), name, twips);
-        SetColours(label, kSurround);
+        SetColours(label, colours::ScreenGrey);
         return label;
     };
     grey("lblNorth", {0, 0, 12000, 1480});
@@ -111,7 +110,7 @@ void frmHello2::wipeTitle() {
     RetainedDrawing& s = surface();
     s.setCurrentX(kTitleX);
     s.setCurrentY(kTitleY);
-    s.setColour(kWhite);
+    s.setColour(colours::White);
     for (const QChar c : app().state().TitleText) {
         s.print(QString(c));
         app().Pause(1);
