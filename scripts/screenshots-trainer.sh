@@ -14,6 +14,9 @@ SCREENS=(
   frmSel2-inside
   frmSel2-view
   frmExit3
+  frmPrevQu-plain
+  frmPrevQu-landscape
+  frmPrevQu-portrait
 )
 SIZES=(800x600 1280x1024 2560x1440)
 
