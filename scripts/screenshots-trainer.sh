@@ -14,6 +14,10 @@ SCREENS=(
   frmSel2-inside
   frmSel2-view
   frmExit3
+  frmResults-sections
+  frmResults-repeat
+  frmResults-interim
+  frmResults-welldone
 )
 SIZES=(800x600 1280x1024 2560x1440)
 
