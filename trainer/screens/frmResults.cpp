@@ -26,7 +26,7 @@ constexpr QSize kDesign{9600, 7200};
 constexpr QRect kTitle{480, 240, 1950, 430};
 constexpr QRect kResults{240, 1500, 9120, 4560};
 constexpr QRect kWellDone{4200, 1750, 3960, 3480};
-constexpr int kSmileySide = 960;
+constexpr int kSmileySide = 640;
 constexpr int kButtonTop = 6190, kButtonWidth = 1560, kButtonHeight = 520, kButtonStep = 1740;
 constexpr int kBlinkMs = 400;
 
@@ -64,9 +64,11 @@ void frmResults::build() {
 
     add(picResults_, "picResults", kResults);
     text.setBackground(colours::ScreenGrey);
+    // In the corner the rule and the heading leave free, above the comments.
     imgSmiley_ = add(
         new PictureBox(this), "imgSmiley",
-        {kResults.right() + 1 - kSmileySide - 60, kResults.top() + 60, kSmileySide, kSmileySide});
+        {kResults.right() + 1 - kSmileySide - 20, kResults.top() + 10, kSmileySide, kSmileySide});
+    imgSmiley_->setStretch(true);
     imgSmiley_->setPictureFile(app().programFile(QStringLiteral("Smiley.png")));
     imgSmiley_->hide();
 
