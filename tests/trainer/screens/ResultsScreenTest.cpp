@@ -286,6 +286,34 @@ private slots:
         QVERIFY(t.questionLoads.isEmpty());
     }
 
+    void scoreSoFarShowsTheLoadedResultsWithoutWaysBack_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("repeatCount");
+        QTest::newRow("after a first pass with questions to repeat") << 2 << 3;
+        QTest::newRow("after an unfinished exercise") << 11 << 2;
+    }
+    void scoreSoFarShowsTheLoadedResultsWithoutWaysBack() {
+        QFETCH(int, mode);
+        QFETCH(int, repeatCount);
+        Trainer t;
+        t.finishExercise(static_cast<int16>(mode), {{3, 2}, {2, 1}},
+                         static_cast<int16>(repeatCount));
+        const frmResults* shown = t.open();
+        t.press("cmdStart");
+        QVERIFY(!t.app().screens().isVisible(kResults));
+        t.app()
+            .screens()
+            .loaded(kSelection)
+            ->findChild<QPushButton*>(QStringLiteral("cmdScoreSoFar"))
+            ->click();
+        QVERIFY(t.app().screens().isVisible(kResults));
+        QCOMPARE(t.results(), shown);  // unchanged, not loaded again
+        QVERIFY(!t.enabled("cmdContinue"));
+        QVERIFY(!t.enabled("cmdRepeat"));
+        QVERIFY(!t.enabled("cmdReview"));
+        QVERIFY(t.enabled("cmdStart"));
+    }
+
     void exitOpensTheExitDialogForTheResults() {
         Trainer t;
         t.state().ShowDetails = True;
