@@ -6,7 +6,6 @@
 //
 //     pelbry_screenshots <program folder> <output folder> <tag> [screen ...]
 #include <unistd.h>
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "TrainerScreens.h"
