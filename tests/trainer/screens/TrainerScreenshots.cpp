@@ -96,6 +96,8 @@ bool ShowResultsState(TrainerApp& trainer, const QString& which) {
     const int sections[] = {1, 2, 4, 7};
     const int asked[] = {8, 7, 9, 6};
     const int right[] = {8, 5, 6, 2};
+    s.NumericalOrder = False;
+    s.SylSecChosen.fill(False);
     s.CumAsked = 245;
     s.CumRightFirst = 187;
     s.Mode = mode::FirstRoundFinished;
