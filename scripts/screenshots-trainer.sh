@@ -17,6 +17,10 @@ SCREENS=(
   frmPrevQu-plain
   frmPrevQu-landscape
   frmPrevQu-portrait
+  frmResults-sections
+  frmResults-repeat
+  frmResults-interim
+  frmResults-welldone
 )
 SIZES=(800x600 1280x1024 2560x1440)
 

@@ -51,7 +51,10 @@ void ResponseButton::paintEvent(QPaintEvent*) {
 
 void ResponseButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
-    if (mouseOnly() && event->button() == Qt::LeftButton) light(true);
+    if (mouseOnly() && event->button() == Qt::LeftButton) {
+        light(true);
+        emit mouseDown();
+    }
 }
 
 void ResponseButton::mouseReleaseEvent(QMouseEvent* event) {
