@@ -41,10 +41,6 @@ constexpr int kFrameStyle = 2;
 const QString kPrevious = QStringLiteral(" Previous");
 const QString kEarlier = QStringLiteral(" Earlier");
 
-QString Tip(const char* text) {
-    return QStringLiteral("  ") + QLatin1String(text) + QStringLiteral("      ");
-}
-
 // The hourglass while a button's work runs.
 template <typename Work>
 auto Busy(Work work) {
@@ -133,10 +129,11 @@ void frmPrevQu::load() {
     const bool details = s.ShowDetails != 0;
     SetTips(
         details,
-        {{cmdReturn_, Tip("Return to the current question.")},
-         {cmdMoveForward_, Tip("Move forward by one question in this exercise.")},
-         {cmdMoveBack_, Tip("Move back by one question in this exercise.")},
-         {cmdStudy_, Tip("Where to find this topic in the textbooks.")},
+        {{cmdReturn_, QStringLiteral("  Return to the current question.      ")},
+         {cmdMoveForward_,
+          QStringLiteral("  Move forward by one question in this exercise.      ")},
+         {cmdMoveBack_, QStringLiteral("  Move back by one question in this exercise.      ")},
+         {cmdStudy_, QStringLiteral("  Where to find this topic in the textbooks.      ")},
          {cmdExit_, QStringLiteral("  Exit from this program and return to Windows;  ") +
                         QStringLiteral(" or abandon this exercise and start a new one.      ")}});
     OpenBrowser(s);
