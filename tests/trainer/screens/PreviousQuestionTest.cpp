@@ -207,6 +207,18 @@ private slots:
         QVERIFY(t.enabled("cmdMoveBack"));
     }
 
+    void respondingOnlyToTheMouseIgnoresTheKeyboard() {
+        Trainer t;
+        t.state().MouseOnly = True;
+        t.FirstPassAt(5);
+        t.openBrowser();
+        t.button("cmdMoveBack")->click();  // as the space bar does
+        QCOMPARE(t.state().PrevOffset, 1);
+        QTest::mouseClick(t.button("cmdMoveBack"), Qt::LeftButton);
+        QCOMPARE(t.state().PrevOffset, 2);
+        QCOMPARE(t.numberBox()[0], QStringLiteral("3 "));
+    }
+
     void returnAfterTheLastQuestionFocusesResultsNotNext() {
         Trainer t;
         t.FirstPassAt(5);
