@@ -2,8 +2,10 @@
 // scaling, tips, retained drawing, the registry and the printed page.
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -203,6 +205,21 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(a->geometry().right() + 1, b->geometry().left());
         }
+    }
+
+    // A window whose design place reaches past the display's canvas (the
+    // browser: 9360 twips wide at 270) keeps its border on the display.
+    void windowStaysOnTheDisplay() {
+        DesignForm form({9360, 7050});
+        form.showAs(DesignForm::Fit::Window, QPoint(270, 45));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect display = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(display.contains(form.geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(form.x())
+                                .arg(form.y())
+                                .arg(form.width())
+                                .arg(form.height())));
     }
 
     void indicatorsGrowWithTheForm() {
