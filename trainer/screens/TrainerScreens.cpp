@@ -5,6 +5,7 @@
 #include "frmExit3.h"
 #include "frmForeword.h"
 #include "frmHello2.h"
+#include "frmQu.h"
 #include "frmSel2.h"
 #include "frmSettings.h"
 #include "frmStudy.h"
@@ -30,6 +31,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmSettings>(app, screen::Settings);
     Register<frmForeword>(app, screen::Foreword);
     Register<frmStudy>(app, screen::Study);
+    Register<frmQu>(app, screen::Question);
 }
 
 }  // namespace pelbry
