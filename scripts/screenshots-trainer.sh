@@ -14,6 +14,13 @@ SCREENS=(
   frmSel2-inside
   frmSel2-view
   frmExit3
+  frmQu-alone
+  frmQu-landscape
+  frmQu-portrait
+  frmQu-three
+  frmQu-wrong
+  frmQu-right
+  frmQu-review
 )
 SIZES=(800x600 1280x1024 2560x1440)
 

@@ -359,8 +359,10 @@ void frmQu::AcceptRightAnswer(int i) {
         }
         cmdMoveBack_->setEnabled(true);
         cmdStudy_->setEnabled(true);
+        // A wrong response's red face stays as the mark of that try until
+        // the question is answered.
+        for (ResponseButton* b : cmdResponse_) b->setFace(colours::White);
     }
-    for (ResponseButton* b : cmdResponse_) b->setFace(colours::White);
     showStackDigits();
     QApplication::restoreOverrideCursor();
 }
