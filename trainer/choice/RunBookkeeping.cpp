@@ -192,7 +192,9 @@ void FinishRun(TrainerState& state) {
         state.LastRightPos = state.RightPos(60);
     }
     CountOutcome(state);
-    const int left = RunLength(state) - state.RightFirstCount;
+    // The questions asked in this pass: the run's length, or fewer when
+    // numerical order reached the end of the section's file first.
+    const int left = state.QstNmbr - state.RightFirstCount;
     for (int i = 1; i <= left && InList(i); ++i) state.RepeatList(i) = state.WrongList(i);
     ++state.Mode;
     CountInSection(state, section, state.Tries);

@@ -353,6 +353,24 @@ private slots:
         QCOMPARE(r.s().CftTop, int16(ScoreColumnFoot - 4 * (6250 / 10)));
     }
 
+    void numericalOrderFromTheLastQuestionOfItsFile() {
+        Run r;
+        r.startUp();
+        r.s().SylSecChosen(1) = True;
+        r.s().TotQuEx = 5;
+        r.s().NumericalOrder = True;
+        r.s().Stack(60) = 1003;  // the last of section 1
+        r.s().Mode = mode::FirstRound;
+        r.reloadQuestion();
+        QCOMPARE(r.text("lblRepeat"), QStringLiteral("Last question in file"));
+        QVERIFY(!r.shown("cmdResults"));
+        r.answer();
+        QCOMPARE(r.s().Mode, mode::FirstRoundFinished);
+        QCOMPARE(r.s().RepeatCount, int16(0));
+        QVERIFY(r.shown("cmdResults") && !r.shown("cmdNextQu"));
+        QCOMPARE(r.boings(), 1);
+    }
+
     void thirtyOutOfThirty() {
         Run r;
         r.startUp();
