@@ -21,6 +21,7 @@ SCREENS=(
   frmQu-wrong
   frmQu-right
   frmQu-review
+  frmQu-view
 )
 SIZES=(800x600 1280x1024 2560x1440)
 

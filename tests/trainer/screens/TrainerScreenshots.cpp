@@ -127,12 +127,20 @@ QPushButton* Button(TrainerApp& trainer, const QString& name) {
 
 // The question screen showing a chosen question as the first of an exercise
 // in numerical order, then answered wrongly ("wrong") or rightly ("right");
-// or the first page of the review of a five-question exercise ("review").
+// or the first page of the review of a five-question exercise ("review"); or
+// a question viewed by its number ("view").
 bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     TrainerState& s = trainer.state();
     const QString name = QString::fromLatin1(screen::Question);
     const bool answered = which == QLatin1String("wrong") || which == QLatin1String("right");
     const bool review = which == QLatin1String("review");
+    if (which == QLatin1String("view")) {
+        s.Mode = mode::ViewQuestion;
+        s.ViewItemN =
+            static_cast<int16>(QuestionOfLook(trainer.bank(), QStringLiteral("landscape")));
+        trainer.screens().unload(name);
+        return s.ViewItemN != 0 && trainer.screens().show(name) != nullptr;
+    }
     const int itemN =
         QuestionOfLook(trainer.bank(), answered || review ? QStringLiteral("alone") : which);
     if (itemN == 0) return false;
