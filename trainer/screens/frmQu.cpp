@@ -1,6 +1,5 @@
 #include "screens/frmQu.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 
@@ -9,6 +8,7 @@
 #include "choice/ScoreColumn.h"
 #include "choice/StackDigits.h"
 #include "choice/StartExercise.h"
+#include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
@@ -68,14 +68,6 @@ const QString kLastInFile = QStringLiteral("Last question in file");
 
 const QString kSerif = QStringLiteral("MS Serif");
 constexpr double kTextPoints = 13.5;
-
-// The hourglass while a handler's work runs, the normal pointer after it.
-template <typename Work>
-void Busy(Work work) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    work();
-    QApplication::restoreOverrideCursor();
-}
 
 }  // namespace
 
@@ -185,7 +177,8 @@ void frmQu::build() {
         b->setTwoSteps(true);
         b->hide();
         connect(b, &ResponseButton::pressedDown, this, [this, i] { Respond(i); });
-        connect(b, &ResponseButton::responded, this, [this, i] { AcceptRightAnswer(i); });
+        connect(b, &ResponseButton::responded, this,
+                [this, i] { Busy([this, i] { AcceptRightAnswer(i); }); });
         cmdResponse_[static_cast<std::size_t>(i)] = b;
     }
 }
@@ -334,7 +327,6 @@ void frmQu::Respond(int i) {
 
 void frmQu::AcceptRightAnswer(int i) {
     TrainerState& s = state();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (s.RightPos(60) == i + 1) {
         for (ResponseButton* b : cmdResponse_) b->hide();
         picTick_->setPictureFile(app().programFile(QStringLiteral("Tick.bmp")));
@@ -364,7 +356,6 @@ void frmQu::AcceptRightAnswer(int i) {
         for (ResponseButton* b : cmdResponse_) b->setFace(colours::White);
     }
     showStackDigits();
-    QApplication::restoreOverrideCursor();
 }
 
 // --- Moving on and back
