@@ -1,6 +1,7 @@
 #include "screens/ScoreColumn.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Colour.h"
 #include "text/Colours.h"
@@ -33,6 +34,7 @@ constexpr Strip kGreyStripes[] = {{125, 20, colours::White}, {200, 20, kDarkRed}
 }  // namespace
 
 ScoreColumn::ScoreColumn(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setInterval(kFrameMs);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
 }
@@ -48,6 +50,7 @@ void ScoreColumn::raise(const ColumnRise& rise) {
     frames_ = rise.frames;
     next_ = 0;
     update();
+    sinceStart_.start();
     if (!frames_.empty()) timer_.start();
 }
 
@@ -58,12 +61,12 @@ void ScoreColumn::finish() {
     next_ = 0;
 }
 
+// A slow display shows fewer frames rather than a slower rise: each tick
+// shows the frame that is due by the time since the rise began.
 void ScoreColumn::step() {
-    if (next_ >= frames_.size()) {
-        finish();
-        return;
-    }
-    apply(frames_[next_++]);
+    const auto due = static_cast<std::size_t>(sinceStart_.elapsed() / kFrameMs) + 1;
+    next_ = std::min(std::max(due, next_ + 1), frames_.size());
+    if (next_ > 0) apply(frames_[next_ - 1]);
     if (next_ >= frames_.size()) finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,8 +22,8 @@ public:
     // The frame's face (the screen's colour of the moment).
     void setBackground(Colour colour);
 
-    // Plays the frames of one question's rise, one frame a tick; the first
-    // question of a run empties the column first.
+    // Plays the frames of one question's rise at one frame every kFrameMs;
+    // the first question of a run empties the column first.
     void raise(const ColumnRise& rise);
     // Jumps to the last frame of a rise still under way.
     void finish();
@@ -49,6 +50,7 @@ private:
     std::vector<ColumnFrame> frames_;
     std::size_t next_ = 0;
     QTimer timer_;
+    QElapsedTimer sinceStart_;
     double scale_ = 1.0 / 15;
 };
 
