@@ -290,7 +290,11 @@ private slots:
         QCOMPARE(r.qu()->focusWidget(), r.control("cmdNextQu"));
 
         const int16 step = ColumnStep(r.s());
+        QVERIFY(r.qu()->scoreColumn()->rising());
         r.next();
+        // Next does not wait for the rise: the grey bar stands at its full step.
+        QVERIFY(!r.qu()->scoreColumn()->rising());
+        QCOMPARE(r.qu()->scoreColumn()->sizes().greyBody, (BarPlace{ScoreColumnFoot - step, step}));
         QCOMPARE(r.s().WrongList(1).ItemN, int16(1001));
         QCOMPARE(r.s().CftTop, int16(ScoreColumnFoot - step));
         QCOMPARE(r.s().NcftTop, int16(ScoreColumnFoot - step));
