@@ -22,6 +22,10 @@ SCREENS=(
   frmQu-right
   frmQu-review
   frmQu-view
+  frmResults-sections
+  frmResults-repeat
+  frmResults-interim
+  frmResults-welldone
 )
 SIZES=(800x600 1280x1024 2560x1440)
 

@@ -54,12 +54,13 @@ void ResponseButton::paintEvent(QPaintEvent*) {
 void ResponseButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
     if (!mouseOnly() || event->button() != Qt::LeftButton) return;
-    if (!twoSteps_) {
-        light(true);
+    if (twoSteps_) {
+        stepBegun_ = true;
+        emit pressedDown();
         return;
     }
-    stepBegun_ = true;
-    emit pressedDown();
+    light(true);
+    emit mouseDown();
 }
 
 void ResponseButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -43,6 +43,9 @@ signals:
     void pressedDown();
     // The button's action (of a two-step button, the second step) is due.
     void responded();
+    // The mouse went down on it in the mouse-only scheme (the face lights up
+    // now, the action follows on release); for what a screen does at once.
+    void mouseDown();
 
 protected:
     // The caption is drawn wrapped over the face: the trainer's captions are

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <cmath>
+#include <utility>
 
 #include "data/FigureResourcePath.h"
 #include "data/FigureSize.h"
@@ -17,6 +18,27 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20;
 constexpr int kTwipsPerPixel = 15;  // at the 96 dots an inch the figures are drawn for
+
+// The width of one text column: the average width of ordinary text, the
+// lowercase letters and the space weighted by how often English uses them,
+// as the trainer's columns were laid out with. (The font's own average
+// counts every glyph it has, and in the faces standing in for the trainer's
+// fonts comes out half as wide again.)
+double ColumnWidth(const QFont& font) {
+    static constexpr std::pair<char16_t, int> kWeights[] = {
+        {u'a', 64}, {u'b', 14}, {u'c', 27}, {u'd', 35}, {u'e', 100}, {u'f', 20}, {u'g', 14},
+        {u'h', 42}, {u'i', 63}, {u'j', 3},  {u'k', 6},  {u'l', 35},  {u'm', 20}, {u'n', 56},
+        {u'o', 56}, {u'p', 17}, {u'q', 4},  {u'r', 49}, {u's', 56},  {u't', 71}, {u'u', 31},
+        {u'v', 10}, {u'w', 18}, {u'x', 3},  {u'y', 18}, {u'z', 2},   {u' ', 166}};
+    const QFontMetricsF metrics(font);
+    double sum = 0;
+    int weights = 0;
+    for (const auto& [c, weight] : kWeights) {
+        sum += metrics.horizontalAdvance(QChar(c)) * weight;
+        weights += weight;
+    }
+    return sum / weights;
+}
 
 }  // namespace
 
@@ -50,6 +72,10 @@ double RetainedDrawing::textWidth(const QString& text) const {
     return QFontMetricsF(currentFont()).horizontalAdvance(text);
 }
 
+double RetainedDrawing::columnWidth() const {
+    return ColumnWidth(currentFont());
+}
+
 int RetainedDrawing::lineHeight() const {
     return static_cast<int>(std::lround(QFontMetricsF(currentFont()).height()));
 }
@@ -75,8 +101,8 @@ void RetainedDrawing::endLine() {
 }
 
 void RetainedDrawing::tab(int column) {
-    const double columnWidth = QFontMetricsF(currentFont()).averageCharWidth();
-    const int target = static_cast<int>(std::lround((std::max(column, 1) - 1) * columnWidth));
+    const double width = columnWidth();
+    const int target = static_cast<int>(std::lround((std::max(column, 1) - 1) * width));
     if (x_ > target) endLine();
     x_ = target;
 }

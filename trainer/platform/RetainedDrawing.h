@@ -46,6 +46,8 @@ public:
     // Width of a text and height of a line in the current font, in twips.
     double textWidth(const QString& text) const;
     int lineHeight() const;
+    // Width of one tab column in the current font, in twips.
+    double columnWidth() const;
     // The current font as a twip-sized QFont.
     QFont currentFont() const;
 

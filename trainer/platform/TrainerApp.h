@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "choice/SavedCurrentSlot.h"
 #include "data/QuestionBank.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
@@ -48,6 +49,10 @@ public:
     Sound& sound() { return platform_.sound; }
     Screens& screens() { return screens_; }
 
+    // Slot 60 as it was when a repeat pass began; kept here, not on the
+    // results screen, because that screen is unloaded while the pass runs.
+    std::optional<SavedCurrentSlot>& savedCurrentSlot() { return savedCurrentSlot_; }
+
     QString programFolder() const { return programFolder_; }
     // A file beside the program.
     QString programFile(const QString& name) const;
@@ -83,6 +88,7 @@ private:
     TrainerPlatform platform_;
     TrainerState state_;
     std::optional<QuestionBank> bank_;
+    std::optional<SavedCurrentSlot> savedCurrentSlot_;
     Screens screens_;
     std::optional<int> exitCode_;
 };

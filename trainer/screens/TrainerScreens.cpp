@@ -6,6 +6,7 @@
 #include "frmForeword.h"
 #include "frmHello2.h"
 #include "frmQu.h"
+#include "frmResults.h"
 #include "frmSel2.h"
 #include "frmSettings.h"
 #include "frmStudy.h"
@@ -32,6 +33,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmForeword>(app, screen::Foreword);
     Register<frmStudy>(app, screen::Study);
     Register<frmQu>(app, screen::Question);
+    Register<frmResults>(app, screen::Results);
 }
 
 }  // namespace pelbry

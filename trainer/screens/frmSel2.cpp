@@ -368,8 +368,11 @@ void frmSel2::openExit() {
 void frmSel2::scoreSoFar() {
     TrainerScreen* results = app().screens().show(QString::fromLatin1(screen::Results));
     if (results == nullptr) return;
-    if (auto* review = results->findChild<QWidget*>(QStringLiteral("cmdReview")))
-        review->setEnabled(false);
+    // The exercise behind a results screen still loaded has been cleared by
+    // EnterSelection: none of the ways back into it may be offered.
+    for (const char* name : {"cmdReview", "cmdRepeat", "cmdContinue"})
+        if (auto* button = results->findChild<QWidget*>(QString::fromLatin1(name)))
+            button->setEnabled(false);
 }
 
 void frmSel2::mockExam() {

@@ -149,8 +149,10 @@ private slots:
         button.resize(120, 40);
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QSignalSpy down(&button, &ResponseButton::mouseDown);
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(60, 20));
         QVERIFY(button.lit());
+        QCOMPARE(down.count(), 1);
         const QImage pressed = button.grab().toImage();
         QCOMPARE(pressed.pixelColor(60, 5), ToQColor(ResponseButton::PressedFace));
         QCOMPARE(ToQColor(ResponseButton::PressedFace), QColor(0xFF, 0xFF, 0xC0));
@@ -160,6 +162,7 @@ private slots:
         state.MouseOnly = False;
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(60, 20));
         QVERIFY(!button.lit());
+        QCOMPARE(down.count(), 1);
         QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(60, 20));
     }
 
@@ -341,6 +344,17 @@ private slots:
         d.endLine();
         QCOMPARE(d.currentX(), 0);
         QCOMPARE(d.currentY(), 2 * d.lineHeight());
+    }
+
+    // A line of ordinary words takes about one column a character, so that
+    // names written before a column end before it.
+    void tabColumnsFollowOrdinaryText() {
+        RetainedDrawing d(QStringLiteral("Times New Roman"), 12);
+        d.setBold(true);
+        const QString name = QStringLiteral("Licensing conditions and regulations");
+        const double columns = d.textWidth(name) / d.columnWidth();
+        QVERIFY2(columns > name.size() * 0.85 && columns < name.size() * 1.15,
+                 qPrintable(QString::number(columns)));
     }
 
     void formDrawingRepaintsAtScale() {

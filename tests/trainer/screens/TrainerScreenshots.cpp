@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include <QPushButton>
@@ -168,6 +169,45 @@ bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     return trainer.screens().show(name) != nullptr;
 }
 
+// The results screen after an exercise in one of its states: a first pass
+// over several sections, a repeat pass, an unfinished exercise, full marks.
+bool ShowResultsState(TrainerApp& trainer, const QString& which) {
+    TrainerState& s = trainer.state();
+    const int sections[] = {1, 2, 4, 7};
+    const int asked[] = {8, 7, 9, 6};
+    const int right[] = {8, 5, 6, 2};
+    s.NumericalOrder = False;
+    s.SylSecChosen.fill(False);
+    s.CumAsked = 245;
+    s.CumRightFirst = 187;
+    s.Mode = mode::FirstRoundFinished;
+    s.TotQuEx = 30;
+    s.RepeatCount = 0;
+    for (int k = 0; k < 4; ++k) {
+        s.SylSecChosen(sections[k]) = True;
+        s.SecAsked(sections[k]) = static_cast<int16>(asked[k]);
+        s.SecRightFirst(sections[k]) =
+            static_cast<int16>(which == QLatin1String("welldone") ? asked[k] : right[k]);
+    }
+    if (which == QLatin1String("sections")) {
+        s.RepeatCount = 9;
+    } else if (which == QLatin1String("repeat")) {
+        s.Mode = mode::RepeatFinished;
+        for (int k = 0; k < 4; ++k) s.SecRightFirst(sections[k]) = s.SecAsked(sections[k]);
+    } else if (which == QLatin1String("interim")) {
+        s.Mode = mode::InterruptedFirstRound;
+        for (int k = 0; k < 4; ++k) {
+            s.SecAsked(sections[k]) = static_cast<int16>(asked[k] - 2);
+            s.SecRightFirst(sections[k]) = static_cast<int16>(std::min(right[k], asked[k] - 2));
+        }
+    } else if (which != QLatin1String("welldone")) {
+        return false;
+    }
+    const QString name = QString::fromLatin1(screen::Results);
+    trainer.screens().unload(name);
+    return trainer.screens().show(name) != nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -228,6 +268,11 @@ int main(int argc, char* argv[]) {
         } else if (name == QLatin1String(screen::Study)) {
             const auto& groups = trainer.bank().groups(1);
             if (groups.empty() || !ShowStudy(trainer, groups.front().LGp(1))) continue;
+        } else if (screenName == QLatin1String(screen::Results) && screenName != name) {
+            if (!ShowResultsState(trainer, name.section(QLatin1Char('-'), 1))) {
+                out << "no state " << name << "\n";
+                continue;
+            }
         } else if (screenName == QLatin1String(screen::Question)) {
             if (!ShowQuestionState(trainer, name.section(QLatin1Char('-'), 1))) {
                 out << "no state " << name << "\n";
