@@ -1,8 +1,8 @@
 // Whole exercises played on the question screen as a user plays them: the
 // sections and length chosen on the selection screen, then clicks on the
-// response buttons, Next, Back, Exit and Results. The results screen and the
-// previous-question browser are stood in for by screens that record what
-// they were asked, and act as their buttons would.
+// response buttons, Next, Back, Exit and Results, and on the results screen's
+// ways on. The previous-question browser is stood in for by a screen that
+// counts its loads.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,10 +11,10 @@
 
 #include "TrainerRig.h"
 #include "choice/ResultsText.h"
-#include "choice/SavedCurrentSlot.h"
 #include "choice/ScoreColumn.h"
 #include "frmExit3.h"
 #include "frmQu.h"
+#include "frmResults.h"
 #include "platform/ResponseButton.h"
 #include "platform/ScreenNames.h"
 #include "platform/TrainerApp.h"
@@ -29,27 +29,6 @@ const QString kQuestion = QString::fromLatin1(screen::Question);
 const QString kResults = QString::fromLatin1(screen::Results);
 const QString kPrevQu = QString::fromLatin1(screen::PrevQu);
 
-// What the stand-in results screen saw each time it was loaded.
-struct ResultsSeen {
-    int loads = 0;
-    ResultsButtons buttons;
-    int16 mode = 0;
-};
-
-class FakeResults : public TrainerScreen {
-public:
-    FakeResults(TrainerApp& app, ResultsSeen& seen)
-        : TrainerScreen(app, {9600, 7200}, Fit::FillScreen), seen_(seen) {}
-    void load() override {
-        ++seen_.loads;
-        seen_.buttons = EnabledResultsButtons(app().state());
-        seen_.mode = app().state().Mode;
-    }
-
-private:
-    ResultsSeen& seen_;
-};
-
 class FakeBrowser : public TrainerScreen {
 public:
     FakeBrowser(TrainerApp& app, int& loads)
@@ -60,14 +39,12 @@ private:
     int& loads_;
 };
 
-// The trainer over the fixture bank with the stand-ins registered. Every
+// The trainer over the fixture bank with the stand-in browser registered. Every
 // draw is 0 unless told otherwise, so a shuffle keeps the file order and a
 // random question is its section's first.
 class Run {
 public:
     explicit Run(std::vector<double> draws = {0.0}) : rig_(std::move(draws)) {
-        rig_.app.screens().registerScreen(
-            kResults, [this](TrainerApp& a) { return std::make_unique<FakeResults>(a, results_); });
         rig_.app.screens().registerScreen(kPrevQu, [this](TrainerApp& a) {
             return std::make_unique<FakeBrowser>(a, browserLoads_);
         });
@@ -89,7 +66,14 @@ public:
 
     TrainerState& s() { return rig_.app.state(); }
     test::TrainerRig& rig() { return rig_; }
-    const ResultsSeen& results() const { return results_; }
+    frmResults* results() { return rig_.app.screens().loadedAs<frmResults>(kResults); }
+    // The results screen's ways on that are open: continue, repeat, review.
+    ResultsButtons offered() {
+        auto open = [this](const char* name) {
+            return results()->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled();
+        };
+        return {open("cmdContinue"), open("cmdRepeat"), open("cmdReview")};
+    }
     int browserLoads() const { return browserLoads_; }
 
     frmQu* qu() { return rig_.app.screens().loadedAs<frmQu>(kQuestion); }
@@ -132,20 +116,13 @@ public:
             if (q < length) next();
         }
     }
-    // The results screen's buttons, as that screen carries them out.
     void pressResults() { press("cmdResults"); }
-    void repeat() {
-        saved_ = StartRepeatPass(s());
-        reloadQuestion();
-    }
-    void review() {
-        if (saved_) saved_->putBack(s());
-        StartReview(s());
-        reloadQuestion();
-    }
-    void continueExercise() {
-        ContinueExercise(s());
-        reloadQuestion();
+    void pressOnResults(const char* name) {
+        QVERIFY(results() != nullptr && results()->isVisible());
+        QPushButton* b = results()->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(b->isEnabled(), name);
+        b->click();
+        QVERIFY(qu() != nullptr);
     }
     void reloadQuestion() {
         rig_.app.screens().unload(kQuestion);
@@ -164,9 +141,7 @@ private:
     }
 
     test::TrainerRig rig_;
-    ResultsSeen results_;
     int browserLoads_ = 0;
-    std::optional<SavedCurrentSlot> saved_;
 };
 
 }  // namespace
@@ -202,8 +177,8 @@ private slots:
         QCOMPARE(r.qu()->scoreColumn()->sizes().orangeBody, (BarPlace{20, 6250}));
 
         r.pressResults();
-        QCOMPARE(r.results().loads, 1);
-        QCOMPARE(r.results().buttons, (ResultsButtons{false, false, true}));
+        QVERIFY(r.results() != nullptr && r.results()->isVisible());
+        QCOMPARE(r.offered(), (ResultsButtons{false, false, true}));
         QVERIFY(r.qu() == nullptr);
     }
 
@@ -225,10 +200,10 @@ private slots:
                                r.s().RepeatList(3).ItemN}),
                  (QList<int16>{asked[1], asked[4], asked[8]}));
         r.pressResults();
-        QCOMPARE(r.results().buttons, (ResultsButtons{false, true, false}));
+        QCOMPARE(r.offered(), (ResultsButtons{false, true, false}));
 
         // The repeat pass: the second again wrong.
-        r.repeat();
+        r.pressOnResults("cmdRepeat");
         QCOMPARE(r.s().Mode, mode::Repeat);
         QCOMPARE(r.text("lblRepeat"), QStringLiteral("Repeated question"));
         QCOMPARE(r.text("lblItemN"), QString::number(asked[1]) + QStringLiteral("  "));
@@ -238,18 +213,18 @@ private slots:
         QCOMPARE(r.s().RepeatList(1).ItemN, asked[4]);
         QCOMPARE(r.boings(), 2);
         r.pressResults();
-        QCOMPARE(r.results().buttons, (ResultsButtons{false, true, false}));
+        QCOMPARE(r.offered(), (ResultsButtons{false, true, false}));
 
         // A second repeat pass puts it right.
-        r.repeat();
+        r.pressOnResults("cmdRepeat");
         QCOMPARE(r.text("lblItemN"), QString::number(asked[4]) + QStringLiteral("  "));
         r.playPass(1);
         QCOMPARE(r.s().RepeatCount, int16(0));
         r.pressResults();
-        QCOMPARE(r.results().buttons, (ResultsButtons{false, false, true}));
+        QCOMPARE(r.offered(), (ResultsButtons{false, false, true}));
 
         // The review pages through the exercise as it was asked, and back.
-        r.review();
+        r.pressOnResults("cmdReview");
         QCOMPARE(r.s().Mode, mode::Review);
         QCOMPARE(r.text("lblRepeat"), QStringLiteral("REVIEW"));
         QVERIFY(!r.shown("SCFrame"));
@@ -337,9 +312,9 @@ private slots:
         Run r;
         r.rig().storeProgress(stored);
         r.startUp();
-        QCOMPARE(r.results().loads, 1);
-        QVERIFY(r.results().buttons.continueRun);
-        r.continueExercise();
+        QVERIFY(r.results() != nullptr);
+        QCOMPARE(r.offered(), (ResultsButtons{true, false, false}));
+        r.pressOnResults("cmdContinue");
         QCOMPARE(r.s().Mode, mode::FirstRound);
         QCOMPARE(r.s().QstNmbr, int16(4));
         QCOMPARE(r.text("lblQstNmbr"), QStringLiteral("4 "));
@@ -387,7 +362,11 @@ private slots:
         QVERIFY(r.shown("imgSmiley"));
         QCOMPARE(r.boings(), 1);
         r.pressResults();
-        QCOMPARE(r.results().buttons, (ResultsButtons{false, false, true}));
+        QCOMPARE(r.offered(), (ResultsButtons{false, false, true}));
+        QVERIFY(r.results()->timer()->isActive());  // "Well done" blinks
+        r.pressOnResults("cmdReview");
+        QCOMPARE(r.s().Mode, mode::Review);
+        QVERIFY(r.results() == nullptr || !r.results()->timer()->isActive());
     }
 
     // MouseOnly: the response is taken on mouse-down and what follows on
