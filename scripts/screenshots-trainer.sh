@@ -22,6 +22,7 @@ SCREENS=(
   frmQu-right
   frmQu-review
   frmQu-view
+  frmQu-midway
   frmResults-sections
   frmResults-repeat
   frmResults-interim

@@ -100,10 +100,12 @@ void ScoreColumn::paintEvent(QPaintEvent*) {
         if (place.height > 0)
             p.fillRect(QRect(s.x, place.top, s.width, place.height), ToQColor(s.colour));
     };
-    fill(kGreyBody, bars_.greyBody);
-    for (const Strip& s : kGreyStripes) fill(s, bars_.greyStripes);
+    // The grey bar in front: while it rises it grows over the foot of the
+    // orange one, which the next orange rise then draws above it.
     fill(kOrangeBody, bars_.orangeBody);
     for (const Strip& s : kOrangeStripes) fill(s, bars_.orangeStripes);
+    fill(kGreyBody, bars_.greyBody);
+    for (const Strip& s : kGreyStripes) fill(s, bars_.greyStripes);
 
     // Lines one design pixel wide at every scale.
     QPen pen(ToQColor(kOutline));

@@ -129,7 +129,8 @@ QPushButton* Button(TrainerApp& trainer, const QString& name) {
 // The question screen showing a chosen question as the first of an exercise
 // in numerical order, then answered wrongly ("wrong") or rightly ("right");
 // or the first page of the review of a five-question exercise ("review"); or
-// a question viewed by its number ("view").
+// a question viewed by its number ("view"); or an exercise under way
+// ("midway").
 bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     TrainerState& s = trainer.state();
     const QString name = QString::fromLatin1(screen::Question);
@@ -141,6 +142,26 @@ bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
             static_cast<int16>(QuestionOfLook(trainer.bank(), QStringLiteral("landscape")));
         trainer.screens().unload(name);
         return s.ViewItemN != 0 && trainer.screens().show(name) != nullptr;
+    }
+    if (which == QLatin1String("midway")) {
+        // Four questions into a ten-question exercise of every section, the
+        // second needing two tries: the column orange on grey on orange.
+        for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = i <= 8 ? True : False;
+        s.MouseOnly = False;
+        s.Tries = 0;
+        s.NumericalOrder = False;
+        s.TotQuEx = 10;
+        s.Mode = mode::FirstRound;
+        trainer.screens().unload(name);
+        if (trainer.screens().show(name) == nullptr) return false;
+        for (int q = 1; q <= 4; ++q) {
+            const int right = s.RightPos(60) - 1;
+            if (q == 2)
+                Button(trainer, QStringLiteral("cmdResponse%1").arg(right == 0 ? 1 : 0))->click();
+            Button(trainer, QStringLiteral("cmdResponse%1").arg(right))->click();
+            if (q < 4) Button(trainer, QStringLiteral("cmdNextQu"))->click();
+        }
+        return true;
     }
     const int itemN =
         QuestionOfLook(trainer.bank(), answered || review ? QStringLiteral("alone") : which);
