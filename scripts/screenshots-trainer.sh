@@ -23,6 +23,7 @@ SCREENS=(
   frmQu-review
   frmQu-view
   frmQu-midway
+  frmQu-continued
   frmResults-sections
   frmResults-repeat
   frmResults-interim

@@ -130,7 +130,7 @@ QPushButton* Button(TrainerApp& trainer, const QString& name) {
 // in numerical order, then answered wrongly ("wrong") or rightly ("right");
 // or the first page of the review of a five-question exercise ("review"); or
 // a question viewed by its number ("view"); or an exercise under way
-// ("midway").
+// ("midway") and its fifth question as a later run continues it ("continued").
 bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     TrainerState& s = trainer.state();
     const QString name = QString::fromLatin1(screen::Question);
@@ -143,7 +143,7 @@ bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
         trainer.screens().unload(name);
         return s.ViewItemN != 0 && trainer.screens().show(name) != nullptr;
     }
-    if (which == QLatin1String("midway")) {
+    if (which == QLatin1String("midway") || which == QLatin1String("continued")) {
         // Four questions into a ten-question exercise of every section, the
         // second needing two tries: the column orange on grey on orange.
         for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = i <= 8 ? True : False;
@@ -159,9 +159,14 @@ bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
             if (q == 2)
                 Button(trainer, QStringLiteral("cmdResponse%1").arg(right == 0 ? 1 : 0))->click();
             Button(trainer, QStringLiteral("cmdResponse%1").arg(right))->click();
-            if (q < 4) Button(trainer, QStringLiteral("cmdNextQu"))->click();
+            if (q < 4 || which == QLatin1String("continued"))
+                Button(trainer, QStringLiteral("cmdNextQu"))->click();
         }
-        return true;
+        if (which == QLatin1String("midway")) return true;
+        // As the next start-up continues it: stored, then loaded in Mode 11.
+        s.Mode = mode::InterruptedFirstRound;
+        trainer.screens().unload(name);
+        return trainer.screens().show(name) != nullptr;
     }
     const int itemN =
         QuestionOfLook(trainer.bank(), answered || review ? QStringLiteral("alone") : which);
