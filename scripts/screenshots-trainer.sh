@@ -24,6 +24,9 @@ SCREENS=(
   frmQu-view
   frmQu-midway
   frmQu-continued
+  frmPrevQu-plain
+  frmPrevQu-landscape
+  frmPrevQu-portrait
   frmResults-sections
   frmResults-repeat
   frmResults-interim

@@ -13,19 +13,6 @@ bool InList(int i) {
     return i >= 1 && i <= 30;
 }
 
-ListEntry EntryOfSlot60(const TrainerState& state) {
-    ListEntry e;
-    e.ItemN = state.Stack(60);
-    e.LayoutCode = state.LayoutCode(60);
-    e.FigureId = state.FigureId(60);
-    e.RightPos = state.RightPos(60);
-    e.GroupKey = state.LGp(1, 60);
-    e.Stem = state.StemText(60);
-    for (int o = 1; o <= 4; ++o) e.Options(o) = state.ShownOptions(o, 60);
-    e.Comment = state.CommentText(60);
-    return e;
-}
-
 // The counters and wrong list of RecordOutcome, shared with FinishRun.
 std::optional<QString> CountOutcome(TrainerState& state) {
     if (state.Tries == 1) {
@@ -35,14 +22,17 @@ std::optional<QString> CountOutcome(TrainerState& state) {
     }
     const int at = state.QstNmbr - state.RightFirstCount;
     if (state.Mode == mode::FirstRound) {
-        if (InList(at)) state.WrongList(at) = EntryOfSlot60(state);
+        if (InList(at)) state.WrongList(at) = EntryOfSlot(state, 60);
         return QString();
     }
     if (state.Mode == mode::Repeat && InList(state.QstNmbr)) {
         ListEntry& repeated = state.RepeatList(state.QstNmbr);
         if (InList(at)) state.WrongList(at) = repeated;
-        // Next time round it shows the options in the order of this time.
+        // Next time round it shows the options in the order of this time;
+        // the right position goes with them, or the browser would mark
+        // another option as the answer.
         for (int o = 1; o <= 4; ++o) repeated.Options(o) = state.ShownOptions(o, 60);
+        repeated.RightPos = state.RightPos(60);
         repeated.Comment = state.CommentText(60);
         return QStringLiteral("Repeated question");
     }
@@ -62,6 +52,19 @@ void ShiftDown(RangeArray<T, Lo, Hi>& a) {
 }
 
 }  // namespace
+
+ListEntry EntryOfSlot(const TrainerState& state, int slot) {
+    ListEntry e;
+    e.ItemN = state.Stack(slot);
+    e.LayoutCode = state.LayoutCode(slot);
+    e.FigureId = state.FigureId(slot);
+    e.RightPos = state.RightPos(slot);
+    e.GroupKey = state.LGp(1, slot);
+    e.Stem = state.StemText(slot);
+    for (int o = 1; o <= 4; ++o) e.Options(o) = state.ShownOptions(o, slot);
+    e.Comment = state.CommentText(slot);
+    return e;
+}
 
 void LoadRunState(TrainerState& state) {
     if (state.Mode == mode::InterruptedFirstRound) {
@@ -192,6 +195,7 @@ void FinishRun(TrainerState& state) {
         state.LastRightPos = state.RightPos(60);
     }
     CountOutcome(state);
+    if (state.Mode == mode::Repeat) state.FinishedPassList = state.RepeatList;
     // The questions asked in this pass: the run's length, or fewer when
     // numerical order reached the end of the section's file first.
     const int left = state.QstNmbr - state.RightFirstCount;
@@ -217,8 +221,9 @@ int StudyGroupKey(const TrainerState& state, int viewedGroupKey) {
         case mode::FirstRoundFinished:
             return state.LGp(1, 60);
         case mode::Repeat:
-        case mode::RepeatFinished:
             return InList(state.QstNmbr) ? state.RepeatList(state.QstNmbr).GroupKey : 0;
+        case mode::RepeatFinished:
+            return InList(state.QstNmbr) ? state.FinishedPassList(state.QstNmbr).GroupKey : 0;
         case mode::Review:
         case mode::ReviewFinished: {
             const int slot = ReviewSlot(state);

@@ -16,6 +16,9 @@ namespace pelbry {
 // Next, the end of a pass and the review do to the state. The screen draws;
 // these decide.
 
+// The question of stack place 31 to 60 as a list entry, as it was shown.
+ListEntry EntryOfSlot(const TrainerState& state, int slot);
+
 // The state part of loading the question screen: a continued first pass
 // (Mode 11) becomes Mode 1; a first pass or repeat pass starts its count at
 // question 1, a repeat pass takes its list and the first entry's right
@@ -81,7 +84,8 @@ NextQuestionOutcome NextQuestion(TrainerState& state, const QuestionBank& bank, 
 
 // The end of a first pass or repeat pass, at the right answer to its last
 // question: records it, turns the wrong list into the repeat list and moves
-// Mode on (1 to 2, 3 to 4).
+// Mode on (1 to 2, 3 to 4). A repeat pass keeps its own list in
+// FinishedPassList first.
 void FinishRun(TrainerState& state);
 
 // The stack place of the review's current question: QstNmbr - TotQuEx + 60.
@@ -90,7 +94,8 @@ int ReviewSlot(const TrainerState& state);
 // Back in a review: one question back, Mode 5 again. Returns the slot.
 int ReviewBack(TrainerState& state);
 
-// The group whose study text Study shows, by mode; 0 in other modes.
+// The group whose study text Study shows, by mode (after a repeat pass, of
+// the pass's last question); 0 in other modes.
 int StudyGroupKey(const TrainerState& state, int viewedGroupKey = 0);
 
 // Puts the group list and classification of question itemN into slot 60.

@@ -5,6 +5,7 @@
 #include "frmExit3.h"
 #include "frmForeword.h"
 #include "frmHello2.h"
+#include "frmPrevQu.h"
 #include "frmQu.h"
 #include "frmResults.h"
 #include "frmSel2.h"
@@ -33,6 +34,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmForeword>(app, screen::Foreword);
     Register<frmStudy>(app, screen::Study);
     Register<frmQu>(app, screen::Question);
+    Register<frmPrevQu>(app, screen::PrevQu);
     Register<frmResults>(app, screen::Results);
 }
 

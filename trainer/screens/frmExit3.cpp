@@ -15,7 +15,6 @@ namespace pelbry {
 namespace {
 
 constexpr QSize kDesign{6225, 3210};
-constexpr Colour kGreen = 0x008000;
 
 // The cancel button's tip names the screen the dialog returns to.
 QString CancelTip(int exitOrigin) {
@@ -39,13 +38,13 @@ QString CancelTip(int exitOrigin) {
 
 frmExit3::frmExit3(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window) {
     setBackground(colours::ScreenGrey);
-    setBorder(kGreen, 45);
+    setBorder(colours::Green, 45);
     setWindowTitle(QStringLiteral("Exit"));
     const TrainerState& state = app.state();
 
     heading_ = add(new QLabel(QStringLiteral("Exit"), this), "lblExit", {360, 240, 2400, 600},
                    TrainerFont(QStringLiteral("Times New Roman"), 20.25, true));
-    SetColours(heading_, std::nullopt, kGreen);
+    SetColours(heading_, std::nullopt, colours::Green);
 
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     auto button = [&](const char* name, const QString& caption, int left) {

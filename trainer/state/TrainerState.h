@@ -92,8 +92,8 @@ struct TrainerState {
     QStringList NamesM, NamesF, NamesX, NamesS, NamesW, NamesE, NamesC, NamesI, NamesY, NamesK,
         NamesL;
     RangeArray<QStringList, 1, 25> PhoneticLists;
-    int16 CursorM = 0, CursorF = 0, CursorX = 0, CursorS = 0, CursorW = 0, CursorE = 0,
-          CursorC = 0, CursorI = 0, CursorY = 0, CursorK = 0, CursorL = 0;
+    int16 CursorM = 0, CursorF = 0, CursorX = 0, CursorS = 0, CursorW = 0, CursorE = 0, CursorC = 0,
+          CursorI = 0, CursorY = 0, CursorK = 0, CursorL = 0;
 
     // --- Question bank: records per section, counted at start-up, never stored
     RangeArray<int16, 1, 9> TotItmSylSec;
@@ -150,6 +150,11 @@ struct TrainerState {
     // --- Wrong and repeat lists
     RangeArray<ListEntry, 1, 30> WrongList;
     RangeArray<ListEntry, 1, 30> RepeatList;
+    // The questions of the repeat pass just finished, as they were shown: the
+    // end of a repeat pass replaces RepeatList with what is still to repeat,
+    // and the browser and Study still need the pass's own questions. Not
+    // stored: it lasts until the pass's results are left.
+    RangeArray<ListEntry, 1, 30> FinishedPassList;
 
     bool operator==(const TrainerState&) const = default;
 };

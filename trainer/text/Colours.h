@@ -19,6 +19,7 @@ constexpr Colour ViewBack = 0xC0C0FF;      // a question viewed by number
 constexpr Colour BrowserBack = 0xC0FFC0;   // the previous-question browser
 constexpr Colour Highlight = 0xC0FFFF;     // a chosen or pressed control: light yellow
 constexpr Colour ScreenGrey = 0xC0C0C0;    // the face of most screens
+constexpr Colour Green = 0x008000;         // the frames of the exit dialog and the browser
 constexpr Colour Yellow = 0x00FFFF;        // the results screen's "Well done"
 
 }  // namespace pelbry::colours

@@ -132,6 +132,10 @@ TEST(RunBookkeeping, ThreeWrongOfTenThenARepeatPassWithOneWrongAgain) {
     EXPECT_EQ(t.s.Mode, mode::RepeatFinished);
     EXPECT_EQ(t.s.RepeatCount, 1);
     EXPECT_EQ(t.s.RepeatList(1).ItemN, asked[4]);
+    EXPECT_EQ(t.s.FinishedPassList(1).ItemN, asked[1]) << "the finished pass is kept as shown";
+    EXPECT_EQ(t.s.FinishedPassList(3).ItemN, asked[9]);
+    EXPECT_EQ(StudyGroupKey(t.s), t.s.FinishedPassList(3).GroupKey)
+        << "Study after the pass: its last question, not the list still to repeat";
     EXPECT_EQ(t.Sum(t.s.SecAsked), 10) << "a repeat pass asks nothing new";
     EXPECT_EQ(t.Sum(t.s.SecRightFirst), 9);
     EXPECT_EQ(t.s.CumAsked, 10);
@@ -150,11 +154,14 @@ TEST(RunBookkeeping, RepeatPassWrongAnswerKeepsTheOptionsAsShownThisTime) {
     t.s.RepeatList(2).RightPos = 3;
     LoadRunState(t.s);
     t.s.ShownOptions(1, 60) = QStringLiteral("new a");
+    t.s.RightPos(60) = 4;
     t.s.Tries = 2;
     const NextQuestionOutcome out = NextQuestion(t.s, t.bank, t.random);
     EXPECT_EQ(out.repeatLabel, QStringLiteral("Repeated question"));
     EXPECT_EQ(t.s.WrongList(1).Options(1), QStringLiteral("old a"));
     EXPECT_EQ(t.s.RepeatList(1).Options(1), QStringLiteral("new a"));
+    EXPECT_EQ(t.s.RepeatList(1).RightPos, 4) << "the answer moves with the options";
+    EXPECT_EQ(t.s.WrongList(1).RightPos, 0);
     EXPECT_EQ(t.s.QstNmbr, 2);
     EXPECT_EQ(t.s.RightOption, 3);
     EXPECT_EQ(t.s.LGp(1, 60), 3005);
@@ -296,6 +303,9 @@ TEST(Review, StudyGroupByMode) {
     EXPECT_EQ(StudyGroupKey(s), 1005);
     s.Mode = mode::Repeat;
     EXPECT_EQ(StudyGroupKey(s), 2009);
+    s.FinishedPassList(2).GroupKey = 3001;
+    s.Mode = mode::RepeatFinished;
+    EXPECT_EQ(StudyGroupKey(s), 3001);
     s.Mode = mode::ViewQuestion;
     EXPECT_EQ(StudyGroupKey(s, 7001), 7001);
 }

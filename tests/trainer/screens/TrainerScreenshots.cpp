@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include <QPushButton>
 
@@ -30,12 +32,17 @@
 #include "frmSel2.h"
 #include "frmStudy.h"
 #include "platform/Clock.h"
+#include "platform/DesignForm.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PictureBox.h"
 #include "platform/ScreenNames.h"
 #include "platform/Sound.h"
 #include "platform/TrainerApp.h"
 #include "state/Random.h"
+#include "text/Colours.h"
+#include "text/LayoutCode.h"
+#include "text/NameSubstitution.h"
 
 using namespace pelbry;
 
@@ -195,6 +202,45 @@ bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     return trainer.screens().show(name) != nullptr;
 }
 
+// The browser over a grey screen, at question 3 of a first pass whose
+// previous question has no figure ("plain"), a landscape figure or a portrait
+// one, taken from the bank with names substituted.
+bool ShowBrowser(TrainerApp& trainer, const QString& which, std::unique_ptr<DesignForm>& backdrop) {
+    const std::map<QString, int> questions = {{QStringLiteral("plain"), 2003},
+                                              {QStringLiteral("landscape"), 1026},
+                                              {QStringLiteral("portrait"), 1079}};
+    const auto found = questions.find(which);
+    const QuestionRecord* read =
+        found == questions.end() ? nullptr : trainer.bank().question(found->second);
+    if (read == nullptr) return false;
+    QuestionRecord q = *read;
+    TrainerState& s = trainer.state();
+    SubstNames(q, s, trainer.random());
+    PictureBox figure;
+    std::optional<PictureSize> size;
+    if (q.FigureId != 0 && figure.setFigure(q.FigureId))
+        size = PictureSize{figure.designSize().width(), figure.designSize().height()};
+    s.Mode = mode::FirstRound;
+    s.TotQuEx = 10;
+    s.QstNmbr = 3;
+    s.Stack(59) = q.ItemN;
+    s.LayoutCode(59) = ComputeLayoutCode(q, size, trainer.random());
+    s.FigureId(59) = q.FigureId;
+    s.RightPos(59) = q.RightOption;
+    s.LGp(1, 59) = q.GroupKey;
+    s.StemText(59) = q.Stem;
+    for (int o = 1; o <= 4; ++o) s.ShownOptions(o, 59) = q.Options(o);
+    s.CommentText(59) = q.Comment;
+    if (!backdrop) {
+        backdrop = std::make_unique<DesignForm>(QSize(9480, 7455));
+        backdrop->setBackground(colours::ScreenGrey);
+    }
+    backdrop->showAs(DesignForm::Fit::FillScreen);
+    const QString name = QString::fromLatin1(screen::PrevQu);
+    trainer.screens().unload(name);
+    return trainer.screens().show(name) != nullptr;
+}
+
 // The results screen after an exercise in one of its states: a first pass
 // over several sections, a repeat pass, an unfinished exercise, full marks.
 bool ShowResultsState(TrainerApp& trainer, const QString& which) {
@@ -284,6 +330,7 @@ int main(int argc, char* argv[]) {
         << appReadyMs << " ms), about " << titleShownSinceStartMs
         << " ms after the process started\n";
 
+    std::unique_ptr<DesignForm> backdrop;
     for (int i = 4; i < args.size(); ++i) {
         const QString name = args[i];
         // "frmSel2-inside" and the like: a screen in one of its states.
@@ -294,6 +341,11 @@ int main(int argc, char* argv[]) {
         } else if (name == QLatin1String(screen::Study)) {
             const auto& groups = trainer.bank().groups(1);
             if (groups.empty() || !ShowStudy(trainer, groups.front().LGp(1))) continue;
+        } else if (screenName == QLatin1String(screen::PrevQu)) {
+            if (!ShowBrowser(trainer, name.section(QLatin1Char('-'), 1), backdrop)) {
+                out << "no state " << name << "\n";
+                continue;
+            }
         } else if (screenName == QLatin1String(screen::Results) && screenName != name) {
             if (!ShowResultsState(trainer, name.section(QLatin1Char('-'), 1))) {
                 out << "no state " << name << "\n";
@@ -316,6 +368,7 @@ int main(int argc, char* argv[]) {
         Settle(400);
         grab(name);
         trainer.screens().hide(screenName);
+        if (backdrop) backdrop->hide();
     }
     return 0;
 }
