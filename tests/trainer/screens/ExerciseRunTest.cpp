@@ -1,8 +1,7 @@
 // Whole exercises played on the question screen as a user plays them: the
 // sections and length chosen on the selection screen, then clicks on the
 // response buttons, Next, Back, Exit and Results, and on the results screen's
-// ways on. The previous-question browser is stood in for by a screen that
-// counts its loads.
+// ways on, and into the previous-question browser and back.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,26 +28,12 @@ const QString kQuestion = QString::fromLatin1(screen::Question);
 const QString kResults = QString::fromLatin1(screen::Results);
 const QString kPrevQu = QString::fromLatin1(screen::PrevQu);
 
-class FakeBrowser : public TrainerScreen {
-public:
-    FakeBrowser(TrainerApp& app, int& loads)
-        : TrainerScreen(app, {9600, 7200}, Fit::FillScreen), loads_(loads) {}
-    void load() override { ++loads_; }
-
-private:
-    int& loads_;
-};
-
-// The trainer over the fixture bank with the stand-in browser registered. Every
+// The trainer over the fixture bank, every screen as the program has it. Every
 // draw is 0 unless told otherwise, so a shuffle keeps the file order and a
 // random question is its section's first.
 class Run {
 public:
-    explicit Run(std::vector<double> draws = {0.0}) : rig_(std::move(draws)) {
-        rig_.app.screens().registerScreen(kPrevQu, [this](TrainerApp& a) {
-            return std::make_unique<FakeBrowser>(a, browserLoads_);
-        });
-    }
+    explicit Run(std::vector<double> draws = {0.0}) : rig_(std::move(draws)) {}
 
     void startUp() {
         rig_.startUp();
@@ -74,7 +59,7 @@ public:
         };
         return {open("cmdContinue"), open("cmdRepeat"), open("cmdReview")};
     }
-    int browserLoads() const { return browserLoads_; }
+    TrainerScreen* browser() { return rig_.app.screens().loaded(kPrevQu); }
 
     frmQu* qu() { return rig_.app.screens().loadedAs<frmQu>(kQuestion); }
     template <typename W = QPushButton>
@@ -141,7 +126,6 @@ private:
     }
 
     test::TrainerRig rig_;
-    int browserLoads_ = 0;
 };
 
 }  // namespace
@@ -246,7 +230,7 @@ private slots:
         QVERIFY(r.shown("cmdMoveBack") && !r.enabled("cmdMoveBack"));
         QCOMPARE(r.qu()->focusWidget(), r.control("cmdNextQu"));
         QVERIFY(r.enabled("cmdNextQu"));
-        QCOMPARE(r.browserLoads(), 0);
+        QVERIFY(r.browser() == nullptr);
     }
 
     void rightAtTheThirdTrySchedulesItsGroup() {
@@ -274,8 +258,11 @@ private slots:
         QCOMPARE(r.s().CftTop, int16(ScoreColumnFoot - step));
         QCOMPARE(r.s().NcftTop, int16(ScoreColumnFoot - step));
         QVERIFY(r.shown("cmdMoveBack"));
-        r.press("cmdMoveBack");
-        QCOMPARE(r.browserLoads(), 1);
+        r.press("cmdMoveBack");  // the browser over the screen, and back
+        QVERIFY(r.browser() != nullptr && r.browser()->isVisible());
+        r.browser()->findChild<QPushButton*>(QStringLiteral("cmdReturn"))->click();
+        QVERIFY(r.browser() == nullptr || !r.browser()->isVisible());
+        QVERIFY(r.response(0)->isVisible());
     }
 
     void aWrongOptionChosenTwiceBeeps() {
