@@ -14,6 +14,16 @@ SCREENS=(
   frmSel2-inside
   frmSel2-view
   frmExit3
+  frmQu-alone
+  frmQu-landscape
+  frmQu-portrait
+  frmQu-three
+  frmQu-wrong
+  frmQu-right
+  frmQu-review
+  frmQu-view
+  frmQu-midway
+  frmQu-continued
   frmPrevQu-plain
   frmPrevQu-landscape
   frmPrevQu-portrait

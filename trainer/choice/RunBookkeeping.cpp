@@ -196,7 +196,9 @@ void FinishRun(TrainerState& state) {
     }
     CountOutcome(state);
     if (state.Mode == mode::Repeat) state.FinishedPassList = state.RepeatList;
-    const int left = RunLength(state) - state.RightFirstCount;
+    // The questions asked in this pass: the run's length, or fewer when
+    // numerical order reached the end of the section's file first.
+    const int left = state.QstNmbr - state.RightFirstCount;
     for (int i = 1; i <= left && InList(i); ++i) state.RepeatList(i) = state.WrongList(i);
     ++state.Mode;
     CountInSection(state, section, state.Tries);

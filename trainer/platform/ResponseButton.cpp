@@ -13,7 +13,9 @@ ResponseButton::ResponseButton(const QString& caption, const TrainerState& state
     setAccessibleName(caption.simplified());
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (!mouseOnly()) emit responded();
+        if (mouseOnly()) return;
+        if (twoSteps_) emit pressedDown();
+        emit responded();
     });
 }
 
@@ -51,13 +53,27 @@ void ResponseButton::paintEvent(QPaintEvent*) {
 
 void ResponseButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
-    if (mouseOnly() && event->button() == Qt::LeftButton) {
-        light(true);
-        emit mouseDown();
+    if (!mouseOnly() || event->button() != Qt::LeftButton) return;
+    if (twoSteps_) {
+        stepBegun_ = true;
+        emit pressedDown();
+        return;
     }
+    light(true);
+    emit mouseDown();
 }
 
 void ResponseButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (twoSteps_) {
+        QPushButton::mouseReleaseEvent(event);
+        // The second step follows the first wherever the button is released,
+        // so that a response is never left half handled.
+        if (stepBegun_ && event->button() == Qt::LeftButton) {
+            stepBegun_ = false;
+            emit responded();
+        }
+        return;
+    }
     const bool wasLit = lit_;
     if (wasLit) light(false);
     const bool over = rect().contains(event->position().toPoint());

@@ -26,6 +26,12 @@ public:
     void setActsOnClickAlways(bool always) { clickAlways_ = always; }
     bool actsOnClickAlways() const { return clickAlways_; }
 
+    // A button whose action comes in two steps (a response and what follows
+    // it): with MouseOnly the first step is taken when the mouse button goes
+    // down and the second when it comes up, wherever the pointer then is;
+    // otherwise the click takes both in turn. Such a button never lights up.
+    void setTwoSteps(bool twoSteps) { twoSteps_ = twoSteps; }
+
     // The face colour when not pressed; the style's own when not set.
     void setFace(std::optional<Colour> colour);
     bool lit() const { return lit_; }
@@ -33,7 +39,9 @@ public:
     static constexpr Colour PressedFace = colours::Highlight;
 
 signals:
-    // The button's action is due.
+    // The first step of a two-step button is due.
+    void pressedDown();
+    // The button's action (of a two-step button, the second step) is due.
     void responded();
     // The mouse went down on it in the mouse-only scheme (the face lights up
     // now, the action follows on release); for what a screen does at once.
@@ -54,6 +62,8 @@ private:
     std::optional<Colour> face_;
     bool lit_ = false;
     bool clickAlways_ = false;
+    bool twoSteps_ = false;
+    bool stepBegun_ = false;  // the first step was taken on mouse-down
 };
 
 }  // namespace pelbry

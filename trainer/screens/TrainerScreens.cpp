@@ -6,6 +6,7 @@
 #include "frmForeword.h"
 #include "frmHello2.h"
 #include "frmPrevQu.h"
+#include "frmQu.h"
 #include "frmResults.h"
 #include "frmSel2.h"
 #include "frmSettings.h"
@@ -32,6 +33,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmSettings>(app, screen::Settings);
     Register<frmForeword>(app, screen::Foreword);
     Register<frmStudy>(app, screen::Study);
+    Register<frmQu>(app, screen::Question);
     Register<frmPrevQu>(app, screen::PrevQu);
     Register<frmResults>(app, screen::Results);
 }

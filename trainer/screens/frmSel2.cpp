@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -45,14 +46,6 @@ const QString kFirstQTip =
 const QString kViewTip = QStringLiteral("  View specified question.      ");
 const QString kCountTip =
     QStringLiteral("  Select the number of questions for your exercise.      ");
-
-// The hourglass while a button's work runs, the normal pointer after it.
-template <typename Work>
-void Busy(Work work) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    work();
-    QApplication::restoreOverrideCursor();
-}
 
 }  // namespace
 

@@ -230,6 +230,7 @@ TEST(RunBookkeeping, NumericalOrderEndsAtTheLastQuestionOfTheFile) {
     EXPECT_EQ(t.s.Mode, mode::FirstRoundFinished) << "finished once, at 4040";
     EXPECT_EQ(t.s.QstNmbr, 3);
     EXPECT_EQ(t.s.Stack(60), 4040);
+    EXPECT_EQ(t.s.RepeatCount, 0) << "only the three questions asked can need repeating";
 }
 
 struct CountCase {

@@ -95,6 +95,55 @@ private slots:
         QCOMPARE(responded.count(), acts ? 1 : 0);
     }
 
+    // A two-step button (the response buttons): the first step on the press
+    // and the second on the release with MouseOnly, both on the click
+    // otherwise. "first" and "both" count the steps after the press and at
+    // the end.
+    void twoStepButton_data() {
+        QTest::addColumn<int>("mouseOnly");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("firstAfterPress");
+        QTest::addColumn<int>("secondAtEnd");
+        QTest::newRow("mouse only, press then release") << -1 << "mouse" << 1 << 1;
+        QTest::newRow("mouse only, released off the button") << -1 << "drag-off" << 1 << 1;
+        QTest::newRow("mouse only, space bar ignored") << -1 << "space" << 0 << 0;
+        QTest::newRow("keyboard too, click takes both") << 0 << "mouse" << 0 << 1;
+        QTest::newRow("keyboard too, space bar takes both") << 0 << "space" << 0 << 1;
+    }
+    void twoStepButton() {
+        QFETCH(int, mouseOnly);
+        QFETCH(QString, gesture);
+        QFETCH(int, firstAfterPress);
+        QFETCH(int, secondAtEnd);
+        TrainerState state;
+        state.MouseOnly = static_cast<int16>(mouseOnly);
+        QWidget window;
+        window.resize(300, 200);
+        ResponseButton button(QStringLiteral("    a      "), state, &window);
+        button.setTwoSteps(true);
+        button.setGeometry(10, 10, 120, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy first(&button, &ResponseButton::pressedDown);
+        QSignalSpy second(&button, &ResponseButton::responded);
+        // The first step always comes before the second.
+        connect(&button, &ResponseButton::responded, &button, [&] { QCOMPARE(first.count(), 1); });
+        if (gesture == QLatin1String("space")) {
+            button.setFocus();
+            QTest::keyClick(&button, Qt::Key_Space);
+        } else {
+            QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(first.count(), firstAfterPress);
+            QCOMPARE(second.count(), 0);
+            QTest::mouseRelease(
+                &button, Qt::LeftButton, {},
+                gesture == QLatin1String("drag-off") ? QPoint(500, 500) : QPoint(5, 5));
+        }
+        QCOMPARE(second.count(), secondAtEnd);
+        QCOMPARE(first.count(), secondAtEnd);
+        QVERIFY(!button.lit());
+    }
+
     void responseButtonLightsYellowWhilePressedWhenMouseOnly() {
         TrainerState state;
         state.MouseOnly = True;

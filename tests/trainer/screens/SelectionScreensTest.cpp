@@ -253,7 +253,7 @@ private slots:
         QTest::keyClicks(box, number);
         t.press(screen::Selection, "cmdFirstQ");
         QCOMPARE(t.messageLines(), lines);
-        // With no question screen yet, a good number simply leaves the screen as it is.
+        // A good number is kept for the question screen.
         QCOMPARE(t.state().ViewItemN, int16(lines.at(0).isEmpty() ? number.toInt() : 0));
     }
 
@@ -367,15 +367,15 @@ private slots:
         QVERIFY(t.find<QLabel>(screen::Foreword, "lblforewordEnd")->isVisible());
     }
 
-    void firstQuestionWithoutAQuestionScreenStaysPut() {
+    void firstQuestionOpensTheQuestionScreen() {
         Trainer t;
         t.click(t.sel("chkSS2"));
         t.find<QRadioButton>(screen::Selection, "opt2")->click();
         t.press(screen::Selection, "cmdFirstQ");
         QCOMPARE(t.state().Mode, mode::FirstRound);
         QCOMPARE(t.state().TotQuEx, int16(10));
-        QVERIFY(t.screen(screen::Selection)->isVisible());
-        QVERIFY(t.screen(screen::Question) == nullptr);
+        QVERIFY(t.screen(screen::Question) != nullptr);
+        QVERIFY(t.screen(screen::Question)->isVisible());
     }
 
     void mockExamAsksFirst() {

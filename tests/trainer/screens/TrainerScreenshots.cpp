@@ -22,7 +22,12 @@
 #include <map>
 #include <memory>
 
+#include <QPushButton>
+
 #include "TrainerScreens.h"
+#include "choice/ResultsText.h"
+#include "data/FigureResourcePath.h"
+#include "data/FigureSize.h"
 #include "frmHello2.h"
 #include "frmSel2.h"
 #include "frmStudy.h"
@@ -94,6 +99,107 @@ bool ShowSelectionState(TrainerApp& trainer, const QString& which) {
     sel->showInsideControls(true);
     sel->findChild<QCheckBox*>(QStringLiteral("chkQuNumOrd"))->click();
     return true;
+}
+
+// A question of the bank that shows the look asked for: "alone" (no figure),
+// "landscape" or "portrait" (a figure that can stand only that way),
+// "three" (three options); 0 when the bank has none.
+int QuestionOfLook(const QuestionBank& bank, const QString& look) {
+    for (int section = 1; section <= 9; ++section) {
+        for (const QuestionRecord& q : bank.questions(section)) {
+            const bool three = q.Options(4).isEmpty();
+            if (look == QLatin1String("three")) {
+                if (three && q.FigureId == 0) return q.ItemN;
+                continue;
+            }
+            if (three) continue;
+            if (look == QLatin1String("alone")) {
+                if (q.FigureId == 0) return q.ItemN;
+                continue;
+            }
+            const auto path = FigureResourcePath(q.FigureId);
+            const auto px = path ? FigureSize(*path) : std::nullopt;
+            if (!px) continue;
+            const int w = px->width() * 15, h = px->height() * 15;
+            if (look == QLatin1String("landscape") && w >= 2900) return q.ItemN;
+            if (look == QLatin1String("portrait") && w < 2900 && h > 2210) return q.ItemN;
+        }
+    }
+    return 0;
+}
+
+QPushButton* Button(TrainerApp& trainer, const QString& name) {
+    TrainerScreen* qu = trainer.screens().loaded(QString::fromLatin1(screen::Question));
+    return qu == nullptr ? nullptr : qu->findChild<QPushButton*>(name);
+}
+
+// The question screen showing a chosen question as the first of an exercise
+// in numerical order, then answered wrongly ("wrong") or rightly ("right");
+// or the first page of the review of a five-question exercise ("review"); or
+// a question viewed by its number ("view"); or an exercise under way
+// ("midway") and its fifth question as a later run continues it ("continued").
+bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
+    TrainerState& s = trainer.state();
+    const QString name = QString::fromLatin1(screen::Question);
+    const bool answered = which == QLatin1String("wrong") || which == QLatin1String("right");
+    const bool review = which == QLatin1String("review");
+    if (which == QLatin1String("view")) {
+        s.Mode = mode::ViewQuestion;
+        s.ViewItemN =
+            static_cast<int16>(QuestionOfLook(trainer.bank(), QStringLiteral("landscape")));
+        trainer.screens().unload(name);
+        return s.ViewItemN != 0 && trainer.screens().show(name) != nullptr;
+    }
+    if (which == QLatin1String("midway") || which == QLatin1String("continued")) {
+        // Four questions into a ten-question exercise of every section, the
+        // second needing two tries: the column orange on grey on orange.
+        for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = i <= 8 ? True : False;
+        s.MouseOnly = False;
+        s.Tries = 0;
+        s.NumericalOrder = False;
+        s.TotQuEx = 10;
+        s.Mode = mode::FirstRound;
+        trainer.screens().unload(name);
+        if (trainer.screens().show(name) == nullptr) return false;
+        for (int q = 1; q <= 4; ++q) {
+            const int right = s.RightPos(60) - 1;
+            if (q == 2)
+                Button(trainer, QStringLiteral("cmdResponse%1").arg(right == 0 ? 1 : 0))->click();
+            Button(trainer, QStringLiteral("cmdResponse%1").arg(right))->click();
+            if (q < 4 || which == QLatin1String("continued"))
+                Button(trainer, QStringLiteral("cmdNextQu"))->click();
+        }
+        if (which == QLatin1String("midway")) return true;
+        // As the next start-up continues it: stored, then loaded in Mode 11.
+        s.Mode = mode::InterruptedFirstRound;
+        trainer.screens().unload(name);
+        return trainer.screens().show(name) != nullptr;
+    }
+    const int itemN =
+        QuestionOfLook(trainer.bank(), answered || review ? QStringLiteral("alone") : which);
+    if (itemN == 0) return false;
+    for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = i == itemN / 1000 ? True : False;
+    s.MouseOnly = False;
+    s.Tries = 0;
+    s.Mode = mode::FirstRound;
+    s.TotQuEx = 5;
+    s.NumericalOrder = True;
+    s.Stack(60) = static_cast<int16>(itemN);
+    trainer.screens().unload(name);
+    if (trainer.screens().show(name) == nullptr) return false;
+    const int right = s.RightPos(60) - 1;
+    if (which == QLatin1String("wrong"))
+        Button(trainer, QStringLiteral("cmdResponse%1").arg(right == 0 ? 1 : 0))->click();
+    if (which == QLatin1String("right"))
+        Button(trainer, QStringLiteral("cmdResponse%1").arg(right))->click();
+    if (!review) return true;
+    for (int q = 1; q <= 5; ++q) {
+        Button(trainer, QStringLiteral("cmdResponse%1").arg(s.RightPos(60) - 1))->click();
+        if (q < 5) Button(trainer, QStringLiteral("cmdNextQu"))->click();
+    }
+    StartReview(s);
+    trainer.screens().unload(name);
+    return trainer.screens().show(name) != nullptr;
 }
 
 // The browser over a grey screen, at question 3 of a first pass whose
@@ -242,6 +348,11 @@ int main(int argc, char* argv[]) {
             }
         } else if (screenName == QLatin1String(screen::Results) && screenName != name) {
             if (!ShowResultsState(trainer, name.section(QLatin1Char('-'), 1))) {
+                out << "no state " << name << "\n";
+                continue;
+            }
+        } else if (screenName == QLatin1String(screen::Question)) {
+            if (!ShowQuestionState(trainer, name.section(QLatin1Char('-'), 1))) {
                 out << "no state " << name << "\n";
                 continue;
             }
