@@ -189,10 +189,9 @@ void DesignForm::showAs(Fit fit, std::optional<QPoint> designPos) {
     const QPoint canvasOrigin =
         display.topLeft() + QPoint((display.width() - Px(kDisplayTwips.width(), s)) / 2,
                                    (display.height() - Px(kDisplayTwips.height(), s)) / 2);
-    QPoint pos = designPos
-                     ? canvasOrigin + QPoint(Px(designPos->x(), s), Px(designPos->y(), s))
-                     : display.topLeft() + QPoint((display.width() - size.width()) / 2,
-                                                  (display.height() - size.height()) / 2);
+    QPoint pos = designPos ? canvasOrigin + QPoint(Px(designPos->x(), s), Px(designPos->y(), s))
+                           : display.topLeft() + QPoint((display.width() - size.width()) / 2,
+                                                        (display.height() - size.height()) / 2);
     // A window placed near the canvas's edge (the browser reaches 30 twips
     // past it) would lose its border off a display of the canvas's shape;
     // it moves in by what it overhangs.

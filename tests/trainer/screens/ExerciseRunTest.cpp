@@ -319,6 +319,29 @@ private slots:
         QCOMPARE(r.s().CftTop, int16(ScoreColumnFoot - 4 * (6250 / 10)));
     }
 
+    // Start a new exercise in the exit dialog abandons the exercise: the
+    // question screen and the browser over it close, and the next First
+    // question starts afresh.
+    void abandonedFromTheExitDialog() {
+        Run r;
+        r.startUp();
+        r.start({1, 2}, 1);
+        r.answer();
+        r.next();
+        r.press("cmdMoveBack");
+        QVERIFY(r.browser() != nullptr);
+        r.browser()->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+        auto* exit = r.rig().app.screens().loadedAs<frmExit3>(QString::fromLatin1(screen::Exit));
+        QVERIFY(exit != nullptr);
+        exit->findChild<QPushButton*>(QStringLiteral("cmdStart2"))->click();
+        QCOMPARE(r.s().Mode, mode::AtSelection);
+        QVERIFY(r.qu() == nullptr);
+        QVERIFY(r.browser() == nullptr);
+        r.start({3}, 1);
+        QCOMPARE(r.s().QstNmbr, int16(1));
+        QVERIFY(r.response(0)->isVisible());
+    }
+
     void numericalOrderFromTheLastQuestionOfItsFile() {
         Run r;
         r.startUp();

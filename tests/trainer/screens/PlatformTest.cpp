@@ -263,12 +263,11 @@ private slots:
         form.showAs(DesignForm::Fit::Window, QPoint(270, 45));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect display = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(display.contains(form.geometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(form.x())
-                                .arg(form.y())
-                                .arg(form.width())
-                                .arg(form.height())));
+        QVERIFY2(display.contains(form.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(form.x())
+                                                                   .arg(form.y())
+                                                                   .arg(form.width())
+                                                                   .arg(form.height())));
     }
 
     void indicatorsGrowWithTheForm() {
