@@ -31,6 +31,7 @@ SCREENS=(
   frmResults-repeat
   frmResults-interim
   frmResults-welldone
+  run
 )
 SIZES=(800x600 1280x1024 2560x1440)
 

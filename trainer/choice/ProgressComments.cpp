@@ -40,7 +40,13 @@ bool ProgressComments(const TrainerState& state, TextSurface& out) {
             out.printLine(QStringLiteral("   Full marks. Well done!"));
             smiley = true;
         } else if (!first && atEnd) {
-            if (state.RepeatCount > 3) out.printLine(QStringLiteral("  Good"));
+            // A short repeat pass earns no word here; the line ends all the
+            // same, because the end-of-pass words after another indent would
+            // run far past the right edge of the bottom lines.
+            if (state.RepeatCount > 3)
+                out.printLine(QStringLiteral("  Good"));
+            else
+                out.endLine();
         } else if (q < 4) {
             out.endLine();
         } else {

@@ -152,9 +152,8 @@ const CommentCase kCommentCases[] = {
      2,
      2,
      1,
-     {"Correct.    Good",
-      "Score (repeated questions): 2 out of 2 (100%).                  End of repeated "
-      "questions."},
+     {"Correct.    Good", "Score (repeated questions): 2 out of 2 (100%). ",
+      "End of repeated questions."},
      false},
     {"RepeatOfFiveAllRight",
      mode::Repeat,

@@ -6,6 +6,7 @@
 //
 //     pelbry_screenshots <program folder> <output folder> <tag> [screen ...]
 #include <unistd.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -21,8 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-
-#include <QPushButton>
+#include <set>
 
 #include "TrainerScreens.h"
 #include "choice/ResultsText.h"
@@ -280,6 +281,76 @@ bool ShowResultsState(TrainerApp& trainer, const QString& which) {
     return trainer.screens().show(name) != nullptr;
 }
 
+// A whole exercise played on the bank as a user plays it: sections 5 and 6
+// ticked, 30 questions, a wrong first try now and then, a look back in the
+// browser, the results, a repeat pass and its results, and the review. A
+// picture is taken at the first new question of each layout and at each
+// step on the way ("run-...").
+void PlayExercise(TrainerApp& trainer, const std::function<void(const QString&)>& shoot) {
+    TrainerState& s = trainer.state();
+    Screens& screens = trainer.screens();
+    s.MouseOnly = False;
+    trainer.EnterSelection();
+    auto onScreen = [&](const char* screenName, const QString& control) {
+        TrainerScreen* on = screens.loaded(QString::fromLatin1(screenName));
+        return on == nullptr ? nullptr : on->findChild<QAbstractButton*>(control);
+    };
+    auto press = [&](const char* screenName, const QString& control) {
+        QAbstractButton* b = onScreen(screenName, control);
+        if (b != nullptr && b->isVisible() && b->isEnabled()) b->click();
+        return b != nullptr;
+    };
+    press(screen::Selection, QStringLiteral("chkSS5"));
+    press(screen::Selection, QStringLiteral("chkSS6"));
+    press(screen::Selection, QStringLiteral("opt6"));
+    press(screen::Selection, QStringLiteral("cmdFirstQ"));
+    auto respond = [&](int i) { press(screen::Question, QStringLiteral("cmdResponse%1").arg(i)); };
+    std::set<QString> seen;
+    auto answerPass = [&](int length, const std::set<int>& wrongAt, bool shootLayouts) {
+        for (int q = 1; q <= length; ++q) {
+            const int code = s.Mode == mode::Repeat ? s.RepeatList(q).LayoutCode : s.LayoutCode(60);
+            const QString look = code >= 100       ? QStringLiteral("three")
+                                 : code % 100 > 20 ? QStringLiteral("portrait")
+                                 : code % 100 > 10 ? QStringLiteral("landscape")
+                                                   : QStringLiteral("alone");
+            if (shootLayouts && seen.insert(look).second) shoot(QStringLiteral("run-new-") + look);
+            const int right = s.RightPos(60) - 1;
+            if (wrongAt.count(q) != 0) {
+                respond(right == 0 ? 1 : 0);
+                if (seen.insert(QStringLiteral("wrong")).second) shoot(QStringLiteral("run-wrong"));
+            }
+            respond(right);
+            if (seen.insert(QStringLiteral("right")).second) shoot(QStringLiteral("run-right"));
+            if (q == 12 && s.Mode == mode::FirstRound) {
+                press(screen::Question, QStringLiteral("cmdMoveBack"));
+                press(screen::PrevQu, QStringLiteral("cmdMoveBack"));
+                shoot(QStringLiteral("run-browser"));
+                press(screen::PrevQu, QStringLiteral("cmdReturn"));
+            }
+            if (q < length) press(screen::Question, QStringLiteral("cmdNextQu"));
+        }
+        shoot(s.Mode == mode::FirstRoundFinished ? QStringLiteral("run-end-of-pass")
+                                                 : QStringLiteral("run-end-of-repeat"));
+        press(screen::Question, QStringLiteral("cmdResults"));
+    };
+    answerPass(30, {3, 8, 14, 21}, true);
+    shoot(QStringLiteral("run-results-first"));
+    press(screen::Results, QStringLiteral("cmdRepeat"));
+    shoot(QStringLiteral("run-repeat-question"));
+    answerPass(s.RepeatCount, {2}, false);
+    shoot(QStringLiteral("run-results-repeat"));
+    press(screen::Results, QStringLiteral("cmdRepeat"));
+    answerPass(s.RepeatCount, {}, false);
+    shoot(QStringLiteral("run-results-second-repeat"));
+    press(screen::Results, QStringLiteral("cmdReview"));
+    shoot(QStringLiteral("run-review"));
+    for (int q = 1; q < 30; ++q) press(screen::Question, QStringLiteral("cmdNextQu"));
+    shoot(QStringLiteral("run-review-end"));
+    press(screen::Question, QStringLiteral("cmdResults"));
+    shoot(QStringLiteral("run-results-review"));
+    trainer.EnterSelection();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -333,6 +404,13 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<DesignForm> backdrop;
     for (int i = 4; i < args.size(); ++i) {
         const QString name = args[i];
+        if (name == QLatin1String("run")) {
+            PlayExercise(trainer, [&](const QString& picture) {
+                Settle(400);
+                grab(picture);
+            });
+            continue;
+        }
         // "frmSel2-inside" and the like: a screen in one of its states.
         const QString screenName = name.section(QLatin1Char('-'), 0, 0);
         if (name == QLatin1String(screen::Exit)) {
