@@ -2,7 +2,8 @@
 # Screenshots of the trainer's screens at three display sizes, taken under
 # Xvfb by a test-only driver that runs the real start-up and shows each screen
 # by its registered name. Pictures go to build/screenshots/trainer/.
-# To add a screen, add its name to SCREENS.
+# To add a screen, add its name to SCREENS; "run" plays a whole exercise and
+# takes a picture at each step (run-*).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -290,6 +290,8 @@ void PlayExercise(TrainerApp& trainer, const std::function<void(const QString&)>
     TrainerState& s = trainer.state();
     Screens& screens = trainer.screens();
     s.MouseOnly = False;
+    s.ViewQuestionMode = False;
+    screens.unload(QString::fromLatin1(screen::Selection));
     trainer.EnterSelection();
     auto onScreen = [&](const char* screenName, const QString& control) {
         TrainerScreen* on = screens.loaded(QString::fromLatin1(screenName));
@@ -300,8 +302,12 @@ void PlayExercise(TrainerApp& trainer, const std::function<void(const QString&)>
         if (b != nullptr && b->isVisible() && b->isEnabled()) b->click();
         return b != nullptr;
     };
-    press(screen::Selection, QStringLiteral("chkSS5"));
-    press(screen::Selection, QStringLiteral("chkSS6"));
+    // The boxes as the pictures before may have left them: only 5 and 6 ticked.
+    for (int i : {10, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        QAbstractButton* box = onScreen(screen::Selection, QStringLiteral("chkSS%1").arg(i));
+        if (box != nullptr && box->isVisible() && box->isChecked() != (i == 5 || i == 6))
+            box->click();
+    }
     press(screen::Selection, QStringLiteral("opt6"));
     press(screen::Selection, QStringLiteral("cmdFirstQ"));
     auto respond = [&](int i) { press(screen::Question, QStringLiteral("cmdResponse%1").arg(i)); };
