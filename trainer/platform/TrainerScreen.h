@@ -6,6 +6,7 @@
 
 namespace pelbry {
 
+class ResponseButton;
 class TrainerApp;
 
 // Base of every trainer screen: a DesignForm that knows the application and
@@ -33,6 +34,11 @@ public:
     // box, the numerical-order option, hiding the inside controls); other
     // screens have none.
     virtual void enterSelection() {}
+
+    // A command button as every trainer screen has them: white, with the
+    // up-arrow pointer, following the response scheme; registered like add().
+    ResponseButton* addCommand(const char* objectName, const QString& caption, const QRect& twips,
+                               const QFont& font);
 
     TrainerApp& app() { return app_; }
     Fit fit() const { return fit_; }

@@ -60,10 +60,7 @@ frmForeword::frmForeword(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
 
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto button = [&](const QString& caption, const char* name, int top) {
-        auto* b = add(new ResponseButton(caption, s, this), name, {240, top, 1400, 450}, buttonFont,
-                      caption);
-        b->setFace(colours::White);
-        b->setCursor(Qt::UpArrowCursor);
+        auto* b = addCommand(name, caption, {240, top, 1400, 450}, buttonFont);
         return b;
     };
     cmdNext_ = button(QStringLiteral("Next page   "), "cmdNext", 3900);

@@ -56,7 +56,6 @@ auto Busy(Work work) {
 frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, kPlace) {
     setWindowFlag(Qt::Tool, true);  // a window over the question screen, not a program of its own
     setBackground(colours::BrowserBack);
-    const TrainerState& s = app.state();
 
     // The frame goes first so that everything else lies over it.
     shape1_ = add(new QFrame(this), "Shape1", {0, 0, kDesign.width(), kDesign.height()});
@@ -85,11 +84,7 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     int row = 0;
     auto button = [&](const char* name, const QString& caption) {
-        auto* b = add(new ResponseButton(caption, s, this), name,
-                      {120, 1830 + row++ * 600, 1195, 480}, buttonFont, caption);
-        b->setFace(colours::White);
-        b->setCursor(Qt::UpArrowCursor);
-        return b;
+        return addCommand(name, caption, {120, 1830 + row++ * 600, 1195, 480}, buttonFont);
     };
     cmdReturn_ = button("cmdReturn", QStringLiteral(" Return      "));
     cmdMoveForward_ = button("cmdMoveForward", QStringLiteral(" Forward    "));

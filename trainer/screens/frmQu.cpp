@@ -81,10 +81,8 @@ TrainerState& frmQu::state() {
 }
 
 ResponseButton* frmQu::makeButton(const QString& caption, const char* name, const QRect& place) {
-    auto* b = add(new ResponseButton(caption, state(), this), name, place,
-                  TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), caption);
-    b->setFace(colours::White);
-    b->setCursor(Qt::UpArrowCursor);
+    auto* b =
+        addCommand(name, caption, place, TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     b->hide();
     return b;
 }

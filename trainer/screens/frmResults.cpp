@@ -83,11 +83,9 @@ void frmResults::build() {
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     int place = 0;
     auto button = [&](const char* name, const QString& caption) {
-        auto* b = add(new ResponseButton(caption, s, this), name,
-                      {540 + place++ * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight},
-                      buttonFont, caption);
-        b->setFace(colours::White);
-        b->setCursor(Qt::UpArrowCursor);
+        auto* b = addCommand(name, caption,
+                             {540 + place++ * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight},
+                             buttonFont);
         b->setEnabled(false);
         return b;
     };

@@ -116,11 +116,7 @@ void frmSel2::build() {
 
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto makeButton = [&](const QString& caption, const char* name, int row) {
-        auto* b = add(new ResponseButton(caption, state(), this), name,
-                      {kButtonLeft, kBoxTop + row * 520, 1950, 420}, buttonFont, caption);
-        b->setFace(colours::White);
-        b->setCursor(Qt::UpArrowCursor);
-        return b;
+        return addCommand(name, caption, {kButtonLeft, kBoxTop + row * 520, 1950, 420}, buttonFont);
     };
     cmdForeword_ = makeButton(QStringLiteral(" Foreword                     "), "cmdForeword", 0);
     // Score so far and EXAM act on the click in both response schemes.
@@ -190,10 +186,7 @@ void frmSel2::build() {
     label1_ = add(new QLabel(examText, this), "Label1", {kBoxLeft + 250, 6050, 5000, 400},
                   TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), examText);
     const QString examCaption = QStringLiteral(" EXAM                   ");
-    cmdexam_ = add(new ResponseButton(examCaption, state(), this), "cmdexam",
-                   {kButtonLeft - 250, 5950, 1950, 420}, buttonFont, examCaption);
-    cmdexam_->setFace(colours::White);
-    cmdexam_->setCursor(Qt::UpArrowCursor);
+    cmdexam_ = addCommand("cmdexam", examCaption, {kButtonLeft - 250, 5950, 1950, 420}, buttonFont);
     cmdexam_->setActsOnClickAlways(true);
     connect(cmdexam_, &ResponseButton::responded, this, &frmSel2::mockExam);
 }

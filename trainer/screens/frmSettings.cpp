@@ -128,10 +128,7 @@ void frmSettings::build() {
     lblWren_->hide();
 
     const QString returnCaption = QStringLiteral("Return");
-    cmdReturn_ = add(new ResponseButton(returnCaption, state(), this), "cmdReturn",
-                     {7600, 6300, 1600, 450}, font, returnCaption);
-    cmdReturn_->setFace(colours::White);
-    cmdReturn_->setCursor(Qt::UpArrowCursor);
+    cmdReturn_ = addCommand("cmdReturn", returnCaption, {7600, 6300, 1600, 450}, font);
     connect(cmdReturn_, &ResponseButton::responded, this, &frmSettings::returnToSelection);
 
     connect(chkShowTTText_, &QCheckBox::clicked, this, &frmSettings::setShowDetails);

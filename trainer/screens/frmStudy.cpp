@@ -39,10 +39,8 @@ frmStudy::frmStudy(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, k
     label1_->setWordWrap(true);
     picStudy1_ = add(new TextSurfaceWidget(this), "picStudy1", {960, 170, 7900, 6360});
     const QString caption = QStringLiteral("Return                ");
-    cmdReturn_ = add(new ResponseButton(caption, s, this), "cmdReturn", {60, 6000, 850, 450},
-                     TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true), caption);
-    cmdReturn_->setFace(colours::White);
-    cmdReturn_->setCursor(Qt::UpArrowCursor);
+    cmdReturn_ = addCommand("cmdReturn", caption, {60, 6000, 850, 450},
+                            TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     connect(cmdReturn_, &ResponseButton::responded, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         hide();
