@@ -122,12 +122,8 @@ void frmHello2::handOver() {
     Screens& screens = app().screens();
     switch (StartUpDestinationOf(state)) {
         case StartUpDestination::Results:
-            if (screens.isRegistered(QString::fromLatin1(screen::Results))) {
-                screens.show(QString::fromLatin1(screen::Results));
-                return;
-            }
-            // Until the results screen exists, an unfinished exercise cannot be
-            // continued: the trainer goes on at the selection screen.
+            // The results offer to continue the unfinished exercise.
+            if (screens.show(QString::fromLatin1(screen::Results)) != nullptr) return;
             app().EnterSelection();
             return;
         case StartUpDestination::Selection:

@@ -21,12 +21,6 @@ frmHello2* Title(TrainerRig& rig) {
     return rig.app.screens().loadedAs<frmHello2>(kHello);
 }
 
-// Stands for the results screen until it is built.
-class FakeResults : public TrainerScreen {
-public:
-    explicit FakeResults(TrainerApp& app) : TrainerScreen(app, {9600, 7200}, Fit::FillScreen) {}
-};
-
 }  // namespace
 
 class StartUpScreenTest : public QObject {
@@ -105,8 +99,6 @@ private slots:
 
     void unfinishedFirstRoundOpensTheResults() {
         TrainerRig rig;
-        rig.app.screens().registerScreen(
-            kResults, [](TrainerApp& a) { return std::make_unique<FakeResults>(a); });
         rig.storeProgress(ProgressBytes(rig.storedState(11)));
         rig.startUp();
 
