@@ -79,4 +79,12 @@ bool ProgressComments(const TrainerState& state, TextSurface& out) {
     return smiley;
 }
 
+void ReviewFootLines(const TrainerState& state, TextSurface& out, bool finished) {
+    out.clear();
+    out.printLine();
+    out.printLine(finished ? kIndent + QStringLiteral("REVIEW completed")
+                           : kIndent + QStringLiteral("Reviewing exercise of") +
+                                 Number(state.TotQuEx) + QStringLiteral("questions."));
+}
+
 }  // namespace pelbry

@@ -12,4 +12,9 @@ namespace pelbry {
 // shown (full marks at the end of a first pass).
 bool ProgressComments(const TrainerState& state, TextSurface& bottomLines);
 
+// The bottom lines while an exercise is reviewed: an empty line, then how far
+// the review has come ("Reviewing exercise of N questions.", or at its last
+// question "REVIEW completed").
+void ReviewFootLines(const TrainerState& state, TextSurface& bottomLines, bool finished);
+
 }  // namespace pelbry

@@ -12,4 +12,11 @@ void Busy(Work work) {
     QApplication::restoreOverrideCursor();
 }
 
+// A button handler that runs its work under the hourglass:
+//     connect(button, &ResponseButton::responded, this, BusyHandler([this] { back(); }));
+template <typename Work>
+auto BusyHandler(Work work) {
+    return [work] { Busy(work); };
+}
+
 }  // namespace pelbry

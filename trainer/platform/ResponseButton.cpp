@@ -54,13 +54,11 @@ void ResponseButton::paintEvent(QPaintEvent*) {
 void ResponseButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
     if (!mouseOnly() || event->button() != Qt::LeftButton) return;
-    if (twoSteps_) {
+    if (twoSteps_)
         stepBegun_ = true;
-        emit pressedDown();
-        return;
-    }
-    light(true);
-    emit mouseDown();
+    else
+        light(true);
+    emit pressedDown();
 }
 
 void ResponseButton::mouseReleaseEvent(QMouseEvent* event) {

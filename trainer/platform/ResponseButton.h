@@ -39,13 +39,12 @@ public:
     static constexpr Colour PressedFace = colours::Highlight;
 
 signals:
-    // The first step of a two-step button is due.
+    // The mouse went down on it in the mouse-only scheme (the face lights up,
+    // the action follows on release), or the first step of a two-step button
+    // is due (on that press, or at the click); for what a screen does at once.
     void pressedDown();
     // The button's action (of a two-step button, the second step) is due.
     void responded();
-    // The mouse went down on it in the mouse-only scheme (the face lights up
-    // now, the action follows on release); for what a screen does at once.
-    void mouseDown();
 
 protected:
     // The caption is drawn wrapped over the face: the trainer's captions are

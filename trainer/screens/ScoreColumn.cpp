@@ -10,10 +10,8 @@ namespace pelbry {
 
 namespace {
 
-constexpr Colour kScale = 0x800000;
 constexpr Colour kOutline = 0xFF8080;
 constexpr Colour kOrange = 0x0080FF;
-constexpr Colour kYellow = 0x00FFFF;
 constexpr Colour kDarkRed = 0x0000C0;
 
 constexpr int kFoot = ScoreColumnFoot;
@@ -27,7 +25,7 @@ struct Strip {
 };
 constexpr Strip kOrangeBody{100, 120, kOrange};
 constexpr Strip kOrangeStripes[] = {
-    {135, 10, colours::White}, {125, 10, kYellow}, {190, 20, kDarkRed}};
+    {135, 10, colours::White}, {125, 10, colours::Yellow}, {190, 20, kDarkRed}};
 constexpr Strip kGreyBody{100, 120, colours::Grey};
 constexpr Strip kGreyStripes[] = {{125, 20, colours::White}, {200, 20, kDarkRed}};
 
@@ -113,7 +111,7 @@ void ScoreColumn::paintEvent(QPaintEvent*) {
     pen.setWidthF(std::max(1.0, scale_ * 15));
     p.setPen(pen);
     p.drawRect(QRect(90, 20, 155, 6270));
-    pen.setColor(ToQColor(kScale));
+    pen.setColor(ToQColor(colours::DarkBlue));
     p.setPen(pen);
     p.drawLine(90, 20, 265, 20);
     for (int top : kTickTops) p.drawLine(235, top, top == 3145 ? 275 : 255, top);

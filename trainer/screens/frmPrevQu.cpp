@@ -1,10 +1,10 @@
 #include "screens/frmPrevQu.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 
 #include "choice/PreviousQuestion.h"
+#include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
@@ -40,16 +40,6 @@ constexpr int kFrameStyle = 2;
 
 const QString kPrevious = QStringLiteral(" Previous");
 const QString kEarlier = QStringLiteral(" Earlier");
-
-// The hourglass while a button's work runs.
-template <typename Work>
-auto Busy(Work work) {
-    return [work] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        work();
-        QApplication::restoreOverrideCursor();
-    };
-}
 
 }  // namespace
 
@@ -91,11 +81,12 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     cmdMoveBack_ = button("cmdMoveBack", QStringLiteral(" Back         "));
     cmdStudy_ = button("cmdStudy", QStringLiteral(" Study         "));
     cmdExit_ = button("cmdExit", QStringLiteral(" Exit            "));
-    connect(cmdReturn_, &ResponseButton::responded, this, Busy([this] { returnToQuestion(); }));
-    connect(cmdMoveForward_, &ResponseButton::responded, this, Busy([this] { forward(); }));
-    connect(cmdMoveBack_, &ResponseButton::responded, this, Busy([this] { back(); }));
-    connect(cmdStudy_, &ResponseButton::responded, this, Busy([this] { study(); }));
-    connect(cmdExit_, &ResponseButton::responded, this, Busy([this] { exit(); }));
+    connect(cmdReturn_, &ResponseButton::responded, this,
+            BusyHandler([this] { returnToQuestion(); }));
+    connect(cmdMoveForward_, &ResponseButton::responded, this, BusyHandler([this] { forward(); }));
+    connect(cmdMoveBack_, &ResponseButton::responded, this, BusyHandler([this] { back(); }));
+    connect(cmdStudy_, &ResponseButton::responded, this, BusyHandler([this] { study(); }));
+    connect(cmdExit_, &ResponseButton::responded, this, BusyHandler([this] { exit(); }));
 
     picPQFig_ = add(new PictureBox(this), "picPQFig", {kFigureLeft, 30, 0, 0});
     auto area = [&](const char* name, const QRect& r) {

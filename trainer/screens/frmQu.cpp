@@ -29,7 +29,6 @@
 #include "text/DrawShadowFrame.h"
 #include "text/LayoutCode.h"
 #include "text/NameSubstitution.h"
-#include "text/NumberText.h"
 #include "text/SyllabusLine.h"
 
 namespace pelbry {
@@ -61,7 +60,6 @@ const char* const kResponseNames[] = {"cmdResponse0", "cmdResponse1", "cmdRespon
 const char* const kResponseCaptions[] = {"    a      ", "    b      ", "    c      ",
                                          "    d             "};
 
-const QString kIndent = QStringLiteral("                 ");  // 17 blanks
 const QString kRepeated = QStringLiteral("Repeated question");
 const QString kNumericalOrder = QStringLiteral("Questions in numerical order");
 const QString kLastInFile = QStringLiteral("Last question in file");
@@ -157,13 +155,10 @@ void frmQu::build() {
     cmdExit_ = makeButton(QStringLiteral(" Exit       "), "cmdExit", columnPlace(4));
     cmdPrint_ = makeButton(QStringLiteral(" Print       "), "cmdPrint", columnPlace(0));
 
-    auto busy = [this](void (frmQu::*handler)()) {
-        return [this, handler] { Busy([this, handler] { (this->*handler)(); }); };
-    };
-    connect(cmdResults_, &ResponseButton::responded, this, busy(&frmQu::Results));
-    connect(cmdNextQu_, &ResponseButton::responded, this, busy(&frmQu::NextQuestion));
-    connect(cmdMoveBack_, &ResponseButton::responded, this, busy(&frmQu::GoBack));
-    connect(cmdStudy_, &ResponseButton::responded, this, busy(&frmQu::Study));
+    connect(cmdResults_, &ResponseButton::responded, this, BusyHandler([this] { Results(); }));
+    connect(cmdNextQu_, &ResponseButton::responded, this, BusyHandler([this] { NextQuestion(); }));
+    connect(cmdMoveBack_, &ResponseButton::responded, this, BusyHandler([this] { GoBack(); }));
+    connect(cmdStudy_, &ResponseButton::responded, this, BusyHandler([this] { Study(); }));
     connect(cmdExit_, &ResponseButton::responded, this, &frmQu::ExitProgram);
 
     for (int i = 0; i < 4; ++i) {
@@ -176,7 +171,7 @@ void frmQu::build() {
         b->hide();
         connect(b, &ResponseButton::pressedDown, this, [this, i] { Respond(i); });
         connect(b, &ResponseButton::responded, this,
-                [this, i] { Busy([this, i] { AcceptRightAnswer(i); }); });
+                BusyHandler([this, i] { AcceptRightAnswer(i); }));
         cmdResponse_[static_cast<std::size_t>(i)] = b;
     }
 }
@@ -297,7 +292,7 @@ void frmQu::load() {
         lblRepeat_->setText(QStringLiteral("REVIEW"));
         picBLs_->show();
         ShowReview(slot);
-        showReviewLine();
+        ReviewFootLines(s, picBLs_->surface(), false);
         cmdNextQu_->setFocus();
     }
     SCFrame_->setVisible(s.Mode < mode::Review);
@@ -384,12 +379,9 @@ void frmQu::NextQuestion() {
             cmdNextQu_->setEnabled(false);
             cmdResults_->show();
             cmdResults_->setFocus();
-            QuestionAreas a = areas();
-            a.foot.clear();
-            a.foot.printLine();
-            a.foot.printLine(kIndent + QStringLiteral("REVIEW completed"));
+            ReviewFootLines(s, picBLs_->surface(), true);
         } else {
-            showReviewLine();
+            ReviewFootLines(s, picBLs_->surface(), false);
             cmdNextQu_->setFocus();
         }
     }
@@ -415,7 +407,7 @@ void frmQu::GoBack() {
         setItemLabel(s.Stack(slot));
         ShowReview(slot);
         picBLs_->show();
-        showReviewLine();
+        ReviewFootLines(s, picBLs_->surface(), false);
         cmdNextQu_->show();
         cmdNextQu_->setEnabled(true);
         cmdMoveBack_->show();
@@ -633,15 +625,6 @@ void frmQu::showSpecified() {
     showOptionAreas(code);
     picBLs_->show();
     cmdMoveBack_->setFocus();
-}
-
-void frmQu::showReviewLine() {
-    TextSurface& foot = picBLs_->surface();
-    foot.clear();
-    foot.printLine();
-    foot.printLine(kIndent + QStringLiteral("Reviewing exercise of") +
-                   numberText(static_cast<long long>(state().TotQuEx)) +
-                   QStringLiteral("questions."));
 }
 
 void frmQu::showStackDigits() {

@@ -58,7 +58,6 @@ private:
     void placeFigure(int style);
     void showOptionAreas(int layoutCode);
     void setSituation(Colour background, int frameStyle);
-    void showReviewLine();
     void showStackDigits();
     void setItemLabel(int itemN);
     void setNumberLabel();

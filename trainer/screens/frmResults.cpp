@@ -99,9 +99,9 @@ void frmResults::build() {
 
     // The blinking stops as the mouse goes down on these, before they act.
     for (ResponseButton* b : {cmdReview_, cmdStart_, cmdExit_})
-        connect(b, &ResponseButton::mouseDown, this, &frmResults::stopBlinking);
+        connect(b, &ResponseButton::pressedDown, this, &frmResults::stopBlinking);
     // ... and the selection screen is loaded afresh for a new exercise.
-    connect(cmdStart_, &ResponseButton::mouseDown, this,
+    connect(cmdStart_, &ResponseButton::pressedDown, this,
             [this] { app().screens().unload(QString::fromLatin1(screen::Selection)); });
     connect(cmdContinue_, &ResponseButton::responded, this, &frmResults::continueExercise);
     connect(cmdRepeat_, &ResponseButton::responded, this, &frmResults::repeat);

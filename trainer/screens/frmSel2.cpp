@@ -127,10 +127,9 @@ void frmSel2::build() {
     cmdExit_ = makeButton(QStringLiteral(" Exit                   "), "cmdExit", 4);
     connect(cmdForeword_, &ResponseButton::responded, this, &frmSel2::openForeword);
     connect(cmdScoreSoFar_, &ResponseButton::responded, this, &frmSel2::scoreSoFar);
-    connect(cmdFirstQ_, &ResponseButton::responded, this,
-            [this] { Busy([this] { firstQuestion(); }); });
+    connect(cmdFirstQ_, &ResponseButton::responded, this, BusyHandler([this] { firstQuestion(); }));
     connect(cmdSettings_, &ResponseButton::responded, this,
-            [this] { Busy([this] { openSettings(); }); });
+            BusyHandler([this] { openSettings(); }));
     connect(cmdExit_, &ResponseButton::responded, this, &frmSel2::openExit);
 
     for (int i = 0; i < 3; ++i) {

@@ -1,12 +1,12 @@
 #include "screens/frmSettings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -235,14 +235,14 @@ void frmSettings::unlockInside() {
 }
 
 void frmSettings::returnToSelection() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Screens& screens = app().screens();
-    const QString name = QString::fromLatin1(screen::Selection);
-    if (state().ViewQuestionMode != 0) screens.unload(name);
-    screens.show(name);
-    if (frmSel2* sel = selection()) sel->afterSettings();
-    screens.unload(QString::fromLatin1(screen::Settings));
-    QApplication::restoreOverrideCursor();
+    Busy([this] {
+        Screens& screens = app().screens();
+        const QString name = QString::fromLatin1(screen::Selection);
+        if (state().ViewQuestionMode != 0) screens.unload(name);
+        screens.show(name);
+        if (frmSel2* sel = selection()) sel->afterSettings();
+        screens.unload(QString::fromLatin1(screen::Settings));
+    });
 }
 
 }  // namespace pelbry

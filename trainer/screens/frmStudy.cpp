@@ -1,9 +1,9 @@
 #include "screens/frmStudy.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include "data/QuestionBank.h"
+#include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/ResponseButton.h"
@@ -41,11 +41,7 @@ frmStudy::frmStudy(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, k
     const QString caption = QStringLiteral("Return                ");
     cmdReturn_ = addCommand("cmdReturn", caption, {60, 6000, 850, 450},
                             TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    connect(cmdReturn_, &ResponseButton::responded, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        hide();
-        QApplication::restoreOverrideCursor();
-    });
+    connect(cmdReturn_, &ResponseButton::responded, this, BusyHandler([this] { hide(); }));
 }
 
 void frmStudy::load() {

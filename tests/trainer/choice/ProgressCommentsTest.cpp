@@ -198,4 +198,15 @@ TEST_P(ProgressCommentCases, WritesTheBottomLines) {
 INSTANTIATE_TEST_SUITE_P(Comments, ProgressCommentCases, testing::ValuesIn(kCommentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReviewFootLines, SayHowFarTheReviewHasCome) {
+    TrainerState s;
+    s.TotQuEx = 30;
+    RecordingSurface out;
+    out.printLine(QStringLiteral("a comment"));
+    ReviewFootLines(s, out, false);
+    EXPECT_EQ(out.texts(), (QStringList{QString(), B17 + "Reviewing exercise of 30 questions."}));
+    ReviewFootLines(s, out, true);
+    EXPECT_EQ(out.texts(), (QStringList{QString(), B17 + "REVIEW completed"}));
+}
+
 }  // namespace

@@ -41,6 +41,23 @@ private:
     int* loads_;
 };
 
+// A response button on a shown window, under a state whose MouseOnly is
+// given.
+struct ButtonOnWindow {
+    ButtonOnWindow(int mouseOnly, const QString& caption) : button(caption, state, &window) {
+        state.MouseOnly = static_cast<int16>(mouseOnly);
+        window.resize(300, 200);
+        button.setGeometry(10, 10, 120, 40);
+    }
+    bool show() {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    TrainerState state;
+    QWidget window;
+    ResponseButton button;
+};
+
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -71,15 +88,10 @@ private slots:
         QFETCH(QString, gesture);
         QFETCH(bool, clickAlways);
         QFETCH(bool, acts);
-        TrainerState state;
-        state.MouseOnly = static_cast<int16>(mouseOnly);
-        QWidget window;
-        window.resize(300, 200);
-        ResponseButton button(QStringLiteral(" Cancel      "), state, &window);
+        ButtonOnWindow on(mouseOnly, QStringLiteral(" Cancel      "));
+        ResponseButton& button = on.button;
         button.setActsOnClickAlways(clickAlways);
-        button.setGeometry(10, 10, 120, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(on.show());
         QSignalSpy responded(&button, &ResponseButton::responded);
         if (gesture == QLatin1String("mouse")) {
             QTest::mouseClick(&button, Qt::LeftButton);
@@ -115,15 +127,10 @@ private slots:
         QFETCH(QString, gesture);
         QFETCH(int, firstAfterPress);
         QFETCH(int, secondAtEnd);
-        TrainerState state;
-        state.MouseOnly = static_cast<int16>(mouseOnly);
-        QWidget window;
-        window.resize(300, 200);
-        ResponseButton button(QStringLiteral("    a      "), state, &window);
+        ButtonOnWindow on(mouseOnly, QStringLiteral("    a      "));
+        ResponseButton& button = on.button;
         button.setTwoSteps(true);
-        button.setGeometry(10, 10, 120, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(on.show());
         QSignalSpy first(&button, &ResponseButton::pressedDown);
         QSignalSpy second(&button, &ResponseButton::responded);
         // The first step always comes before the second.
@@ -151,7 +158,7 @@ private slots:
         button.resize(120, 40);
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
-        QSignalSpy down(&button, &ResponseButton::mouseDown);
+        QSignalSpy down(&button, &ResponseButton::pressedDown);
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(60, 20));
         QVERIFY(button.lit());
         QCOMPARE(down.count(), 1);
