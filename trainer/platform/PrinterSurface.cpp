@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace pelbry {
 
@@ -9,7 +10,17 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 }
 
-PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+PrinterSurface::PrinterSurface() : PrinterSurface(QPrinterInfo::defaultPrinter()) {}
+
+PrinterSurface::PrinterSurface(const QPrinterInfo& printer) {
+    // Without a printer QPrinter would quietly fall back to a file or to
+    // nothing at all; the user is told instead.
+    if (printer.isNull()) {
+        ok_ = false;
+        return;
+    }
+    printer_ = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+}
 
 PrinterSurface::PrinterSurface(const QString& pdfPath)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -20,7 +31,7 @@ PrinterSurface::PrinterSurface(const QString& pdfPath)
 PrinterSurface::~PrinterSurface() = default;
 
 bool PrinterSurface::endDocument() {
-    if (!ok_) return false;
+    if (!ok_ || !printer_) return false;
     QPainter painter;
     if (!printer_->isValid() || !painter.begin(printer_.get())) {
         ok_ = false;

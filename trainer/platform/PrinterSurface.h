@@ -6,16 +6,23 @@
 #include "platform/RetainedDrawing.h"
 
 class QPrinter;
+class QPrinterInfo;
 
 namespace pelbry {
 
 // A printed page as a text surface. What is drawn is kept in twips from the
 // top left of the printable area and put on paper by endDocument(). The
 // default printer is used; tests give a PDF file instead.
+//
+// The page is written in a fixed-pitch face, so that the columns the printed
+// texts are spaced into (markers, indents, the title's underline) line up.
 class PrinterSurface final : public TextSurface {
 public:
     // The system's default printer.
     PrinterSurface();
+    // A given printer; with none (a system without printers) the page is
+    // unusable from the start: ok() is false and every step reports failure.
+    explicit PrinterSurface(const QPrinterInfo& printer);
     // A PDF file (tests, or a printer-less system).
     explicit PrinterSurface(const QString& pdfPath);
     ~PrinterSurface() override;
@@ -46,7 +53,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> printer_;
-    RetainedDrawing page_{QStringLiteral("Times New Roman"), 12, 0};
+    RetainedDrawing page_{QStringLiteral("Courier New"), 10, 0};
     bool ok_ = true;
 };
 

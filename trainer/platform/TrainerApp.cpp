@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/Pause.h"
+#include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "state/ProgressFile.h"
 #include "state/StartUp.h"
@@ -35,6 +36,11 @@ QString TrainerApp::shippedProgressPath() const {
     const QString name =
         state_.ProgressFileName.isEmpty() ? kDefaultProgressFile : state_.ProgressFileName;
     return programFile(name);
+}
+
+std::unique_ptr<TextSurface> TrainerApp::newPrintedPage() const {
+    if (pageMaker_) return pageMaker_();
+    return std::make_unique<PrinterSurface>();
 }
 
 void TrainerApp::Pause(int units) {

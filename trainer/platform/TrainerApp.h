@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "choice/SavedCurrentSlot.h"
@@ -12,6 +14,7 @@
 #include "platform/Sound.h"
 #include "state/Random.h"
 #include "state/TrainerState.h"
+#include "text/TextSurface.h"
 
 namespace pelbry {
 
@@ -48,6 +51,12 @@ public:
     MessageBoxes& messages() { return platform_.messages; }
     Sound& sound() { return platform_.sound; }
     Screens& screens() { return screens_; }
+
+    // A fresh page to print on: the system's default printer, unless another
+    // page maker has been set (tests print to a PDF file).
+    using PageMaker = std::function<std::unique_ptr<TextSurface>()>;
+    std::unique_ptr<TextSurface> newPrintedPage() const;
+    void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
 
     // Slot 60 as it was when a repeat pass began; kept here, not on the
     // results screen, because that screen is unloaded while the pass runs.
@@ -90,6 +99,7 @@ private:
     std::optional<QuestionBank> bank_;
     std::optional<SavedCurrentSlot> savedCurrentSlot_;
     Screens screens_;
+    PageMaker pageMaker_;
     std::optional<int> exitCode_;
 };
 

@@ -29,6 +29,7 @@
 #include "text/DrawShadowFrame.h"
 #include "text/LayoutCode.h"
 #include "text/NameSubstitution.h"
+#include "text/QuestionPrint.h"
 #include "text/SyllabusLine.h"
 
 namespace pelbry {
@@ -160,6 +161,9 @@ void frmQu::build() {
     connect(cmdMoveBack_, &ResponseButton::responded, this, BusyHandler([this] { GoBack(); }));
     connect(cmdStudy_, &ResponseButton::responded, this, BusyHandler([this] { Study(); }));
     connect(cmdExit_, &ResponseButton::responded, this, &frmQu::ExitProgram);
+    // Print has no press-and-release form: it acts on the click in either scheme.
+    cmdPrint_->setActsOnClickAlways(true);
+    connect(cmdPrint_, &ResponseButton::responded, this, &frmQu::PrintSpecified);
 
     for (int i = 0; i < 4; ++i) {
         const QString caption = QString::fromLatin1(kResponseCaptions[i]);
@@ -443,6 +447,29 @@ void frmQu::Results() {
     screens.unload(QString::fromLatin1(screen::Question));
 }
 
+// Prints the viewed question as the screen has just drawn it. Each step that
+// fails is reported once printing is over, so that no message box stands
+// under the hourglass; the screen itself is left as it was.
+void frmQu::PrintSpecified() {
+    const TrainerState& s = state();
+    const QuestionRecord* record = app().bank().question(s.ViewItemN);
+    if (s.Mode != mode::ViewQuestion || record == nullptr) return;
+    const GroupRecord* group = app().bank().group(record->GroupKey);
+    const PrintedQuestion printed{*record,
+                                  drawn_,
+                                  s.TitleText,
+                                  SyllabusLine(record->ItemN, s),
+                                  group != nullptr ? group->Classification : QString(),
+                                  group != nullptr ? group->StudyText : QString()};
+    std::vector<PrintStep> failed;
+    Busy([&] {
+        const std::unique_ptr<TextSurface> page = app().newPrintedPage();
+        failed = PrintQuestion(*page, printed);
+    });
+    for (std::size_t i = 0; i < failed.size(); ++i)
+        app().messages().ok(QStringLiteral("Pelbry"), kPrintFailed);
+}
+
 // --- Drawing
 
 void frmQu::HideQuestion() {
@@ -610,7 +637,7 @@ void frmQu::showSpecified() {
     lblRepeat_->setText(QStringLiteral("View specified question"));
     cmdMoveBack_->setText(QStringLiteral("Return   "));
     cmdMoveBack_->setAccessibleName(QStringLiteral("Return"));
-    for (ResponseButton* b : {cmdMoveBack_, cmdStudy_, cmdExit_}) b->show();
+    for (ResponseButton* b : {cmdPrint_, cmdMoveBack_, cmdStudy_, cmdExit_}) b->show();
     if (record == nullptr) return;
 
     viewedGroupKey_ = record->GroupKey;

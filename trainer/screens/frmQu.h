@@ -44,6 +44,7 @@ private:
     void Study();
     void ExitProgram();
     void Results();
+    void PrintSpecified();
 
     // The drawing of the screen.
     void HideQuestion();

@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(r.text("lblRepeat"), QStringLiteral("View specified question"));
         QCOMPARE(r.text("lblItemN"), QStringLiteral("1002  "));
         QCOMPARE(r.text("lblQstNmbr"), QString());
-        QVERIFY(!r.shown("cmdPrint"));
+        QVERIFY(r.shown("cmdPrint"));
         QVERIFY(!r.response(0)->isVisible());
         QVERIFY(!r.shown("picOpD"));  // a three-option question
         QCOMPARE(r.control("cmdMoveBack")->text(), QStringLiteral("Return   "));
