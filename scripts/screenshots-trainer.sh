@@ -23,6 +23,9 @@ SCREENS=(
   frmQu-right
   frmQu-review
   frmQu-view
+  printed-figure
+  printed-portrait
+  printed-codes
   frmQu-midway
   frmQu-continued
   frmPrevQu-plain

@@ -7,8 +7,16 @@
 namespace pelbry {
 
 namespace {
+
 constexpr double kTwipsPerInch = 1440;
+
+// Margins of a typed page: the printers' own defaults put the text almost at
+// the paper's edge (a PDF has none at all).
+void SetPageMargins(QPrinter& printer) {
+    printer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
 }
+
+}  // namespace
 
 PrinterSurface::PrinterSurface() : PrinterSurface(QPrinterInfo::defaultPrinter()) {}
 
@@ -20,12 +28,14 @@ PrinterSurface::PrinterSurface(const QPrinterInfo& printer) {
         return;
     }
     printer_ = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    SetPageMargins(*printer_);
 }
 
 PrinterSurface::PrinterSurface(const QString& pdfPath)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdfPath);
+    SetPageMargins(*printer_);
 }
 
 PrinterSurface::~PrinterSurface() = default;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "TrainerRig.h"
 #include "platform/PrinterSurface.h"
@@ -87,31 +89,51 @@ private:
     int pages_ = 0;
 };
 
-// The text of a PDF as laid out on the page, read in columns of the page
-// font's fixed pitch (6 points): trailing blanks cut, the page's left margin
-// taken off, and each run of empty lines kept as one (the vertical gaps are
-// the core's, tested there). Nothing when pdftotext is not installed.
+// The text of a printed page, line by line, as it stands on the paper: the
+// words pdftotext finds, each put in its column of the page font's fixed
+// pitch (6 points) counted from the leftmost text, so the page's margins do
+// not matter; a vertical gap between lines, of whatever height, becomes one
+// empty line (the gaps themselves are the core's, tested there). Nothing
+// when pdftotext is not installed.
 std::optional<QStringList> PageLines(const QString& pdf) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) return std::nullopt;
     QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"), pdf,
-                   QStringLiteral("-")});
+    p.start(tool, {QStringLiteral("-tsv"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished()) return QStringList{};
-    QStringList lines;
-    qsizetype margin = -1;
-    for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
-        line.remove(u'\f');
-        while (line.endsWith(u' ')) line.chop(1);
-        if (line.isEmpty() && (lines.isEmpty() || lines.last().isEmpty())) continue;
-        if (!line.isEmpty()) {
-            const qsizetype indent = line.size() - line.trimmed().size();
-            margin = margin < 0 ? indent : std::min(margin, indent);
-        }
-        lines << line;
+    struct Word {
+        double left, top, height;
+        QString text;
+    };
+    std::vector<Word> words;
+    for (const QString& row : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const QStringList f = row.split(u'\t');
+        if (f.size() < 12 || f[0] != QLatin1String("5")) continue;
+        words.push_back({f[6].toDouble(), f[7].toDouble(), f[9].toDouble(), f[11]});
     }
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines) line.remove(0, std::max<qsizetype>(margin, 0));
+    if (words.empty()) return QStringList{};
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return std::lround(a.top * 10) != std::lround(b.top * 10) ? a.top < b.top : a.left < b.left;
+    });
+    double margin = words.front().left;
+    for (const Word& w : words) margin = std::min(margin, w.left);
+    constexpr double kPitch = 6;
+    QStringList lines;
+    double lineTop = -1;
+    for (const Word& w : words) {
+        if (lineTop < 0 || std::abs(w.top - lineTop) > 0.5) {
+            if (lineTop >= 0 && w.top - lineTop > 1.5 * w.height) lines << QString();
+            lines << QString();
+            lineTop = w.top;
+        }
+        QString& line = lines.last();
+        const auto column = static_cast<qsizetype>(std::lround((w.left - margin) / kPitch));
+        if (line.size() < column)
+            line += QString(column - line.size(), u' ');
+        else if (!line.isEmpty())
+            line += u' ';
+        line += w.text;
+    }
     return lines;
 }
 

@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
+#include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "platform/Sound.h"
 #include "platform/TrainerApp.h"
@@ -132,6 +134,46 @@ int QuestionOfLook(const QuestionBank& bank, const QString& look) {
 QPushButton* Button(TrainerApp& trainer, const QString& name) {
     TrainerScreen* qu = trainer.screens().loaded(QString::fromLatin1(screen::Question));
     return qu == nullptr ? nullptr : qu->findChild<QPushButton*>(name);
+}
+
+// A question viewed by its number and printed with the Print button to
+// <folder>/printed-<which>.pdf, then drawn to a PNG beside it by pdftoppm:
+// "figure" (a landscape figure), "portrait" (a tall figure), "codes" (name
+// codes in the stem and a phonetic or greetings code in option b).
+bool PrintViewedQuestion(TrainerApp& trainer, const QString& which, const QDir& outDir) {
+    TrainerState& s = trainer.state();
+    int itemN = 0;
+    if (which == QLatin1String("figure")) {
+        itemN = QuestionOfLook(trainer.bank(), QStringLiteral("landscape"));
+    } else if (which == QLatin1String("portrait")) {
+        itemN = QuestionOfLook(trainer.bank(), QStringLiteral("portrait"));
+    } else if (which == QLatin1String("codes")) {
+        for (int section = 1; section <= 9 && itemN == 0; ++section)
+            for (const QuestionRecord& q : trainer.bank().questions(section))
+                if (q.Stem.contains(QLatin1String("@@")) &&
+                    (q.Options(2).startsWith(QLatin1String("@@P")) ||
+                     q.Options(2).startsWith(QLatin1String("@@L")))) {
+                    itemN = q.ItemN;
+                    break;
+                }
+    }
+    if (itemN == 0) return false;
+    const QString pdf =
+        outDir.filePath(QStringLiteral("printed-") + which + QStringLiteral(".pdf"));
+    trainer.setPageMaker([pdf] { return std::make_unique<PrinterSurface>(pdf); });
+    s.Mode = mode::ViewQuestion;
+    s.ViewItemN = static_cast<int16>(itemN);
+    const QString name = QString::fromLatin1(screen::Question);
+    trainer.screens().unload(name);
+    if (trainer.screens().show(name) == nullptr) return false;
+    QPushButton* print = Button(trainer, QStringLiteral("cmdPrint"));
+    if (print == nullptr) return false;
+    print->click();
+    QString png = pdf;
+    png.chop(4);
+    return QProcess::execute(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                              QStringLiteral("-singlefile"), pdf, png}) == 0;
 }
 
 // The question screen showing a chosen question as the first of an exercise
@@ -419,6 +461,14 @@ int main(int argc, char* argv[]) {
         }
         // "frmSel2-inside" and the like: a screen in one of its states.
         const QString screenName = name.section(QLatin1Char('-'), 0, 0);
+        if (screenName == QLatin1String("printed")) {
+            out << (PrintViewedQuestion(trainer, name.section(QLatin1Char('-'), 1), outDir)
+                        ? "printed "
+                        : "could not print ")
+                << name << "\n";
+            trainer.screens().hide(QString::fromLatin1(screen::Question));
+            continue;
+        }
         if (name == QLatin1String(screen::Exit)) {
             trainer.state().ExitOrigin = 5;
             trainer.screens().showModal(name);
