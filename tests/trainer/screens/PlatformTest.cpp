@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -471,6 +472,16 @@ private slots:
         QVERIFY(page.endDocument());
         QVERIFY(page.ok());
         QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // A system without printers: the page fails at once, so that every step
+    // printed on it is reported, and nothing waits for a printer.
+    void missingPrinterFailsFromTheStart() {
+        PrinterSurface page{QPrinterInfo()};
+        QVERIFY(!page.ok());
+        page.printLine(QStringLiteral("lost"));
+        QVERIFY(!page.ok());
+        QVERIFY(!page.endDocument());
     }
 
     void unusablePrinterIsReported() {
