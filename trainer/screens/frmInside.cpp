@@ -7,6 +7,7 @@
 #include "platform/ResponseButton.h"
 #include "platform/ScreenNames.h"
 #include "platform/Screens.h"
+#include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"
 #include "text/Colours.h"
 
@@ -21,7 +22,9 @@ constexpr QSize kDesign{9600, 7200};
 frmInside::frmInside(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
     setWindowTitle(QStringLiteral("Inside"));
     setBackground(colours::StackBack);
-    RetainedDrawing& text = surface();
+    pic_ = add(new TextSurfaceWidget(this), "pic", {120, 120, 9360, 6960});
+    RetainedDrawing& text = pic_->surface();
+    text.setBackground(colours::StackBack);
     text.setFont(QStringLiteral("Courier New"), 10, true);
     text.setColour(colours::Yellow);
     // Neither is used: the screen goes by itself when its account is done.
@@ -38,7 +41,7 @@ void ShowScheduleRepeat(TrainerApp& app, const TrainerState& before, const Sched
     auto* screen =
         dynamic_cast<frmInside*>(app.screens().show(QString::fromLatin1(screen::Inside)));
     if (screen == nullptr) return;
-    WriteStackScreenDiagnostic(before, outcome, screen->surface(), bottomLines,
+    WriteStackScreenDiagnostic(before, outcome, screen->textArea()->surface(), bottomLines,
                                [&app](int units) { app.Pause(units); });
     screen->hide();
 }

@@ -10,15 +10,19 @@ namespace pelbry {
 
 class ResponseButton;
 class TextSurface;
+class TextSurfaceWidget;
 
 // The stack diagnostic: how a repeat of a question's topic was scheduled,
 // stage by stage, while the selection process is watched. Light blue, over
-// the whole display; it writes on itself.
+// the whole display; the text keeps a narrow margin from the display's edges.
 class frmInside : public TrainerScreen {
 public:
     explicit frmInside(TrainerApp& app);
 
+    TextSurfaceWidget* textArea() { return pic_; }
+
 private:
+    TextSurfaceWidget* pic_ = nullptr;
     ResponseButton* cmdContinue_ = nullptr;
     QLabel* lblBottomLine_ = nullptr;
 };

@@ -64,6 +64,11 @@ public:
         rig_.startUp();
         s().MouseOnly = False;
         app().screens().show(kSelection);
+        unlock();
+    }
+
+    // Through the settings' hidden strip, as a user unlocks the controls.
+    void unlock() {
         sel<QPushButton>("cmdSettings")->click();
         app()
             .screens()
@@ -135,7 +140,6 @@ public:
     // The text of a diagnostic screen, line by line, blanks run together.
     QStringList text(const QString& screenName) { return Simplified(lines(screenName)); }
     QStringList lines(const QString& screenName) {
-        if (screenName == kInside) return app().screens().loaded(kInside)->surface().textLines();
         auto* area = on<TextSurfaceWidget>(screenName, "pic");
         return area == nullptr ? QStringList() : area->surface().textLines();
     }
@@ -275,6 +279,20 @@ private slots:
         QVERIFY(!t.shown(kInsSel3));
         QVERIFY(!t.shown(kSelection));
         QVERIFY(t.shown(kQuestion));
+    }
+
+    void selectionDiagnosticWrittenForEachExercise() {
+        Inside t;
+        t.tick("chkSS2");
+        t.tick("chkSeeInto");
+        t.firstQuestion();
+        t.app().EnterSelection();
+        t.unlock();
+        QVERIFY(t.sel("chkSS2")->isChecked());
+        t.tick("chkSeeInto");
+        const int16 place = t.s().PosiInSSS;
+        t.firstQuestion();
+        QCOMPARE(t.text(kInsSel3).at(1), QStringLiteral("PosiInSSS: %1").arg(place));
     }
 
     void itemChoiceShownWhileANewQuestionIsChosen() {
