@@ -1,12 +1,12 @@
 #include "screens/frmInsItmCh.h"
 
 #include "choice/ItemChoiceDiagnostic.h"
-#include "platform/Fonts.h"
 #include "platform/ResponseButton.h"
 #include "platform/ScreenNames.h"
 #include "platform/Screens.h"
 #include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"
+#include "screens/DiagnosticArea.h"
 #include "text/Colours.h"
 
 namespace pelbry {
@@ -19,13 +19,8 @@ constexpr QSize kDesign{9600, 7200};
 
 frmInsItmCh::frmInsItmCh(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
     setBackground(colours::ChoiceBack);
-    pic_ = add(new TextSurfaceWidget(this), "pic", {120, 120, 7800, 6960});
-    RetainedDrawing& text = pic_->surface();
-    text.setBackground(colours::ChoiceBack);
-    text.setFont(QStringLiteral("Courier New"), 10, true);
-    text.setColour(colours::Black);
-    cmdContinue_ = addCommand("cmdContinue", QStringLiteral("Continue"), {8040, 6600, 1400, 450},
-                              TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    pic_ = AddDiagnosticArea(*this, {120, 120, 7800, 6960}, colours::ChoiceBack, colours::Black);
+    cmdContinue_ = AddContinueButton(*this, {8040, 6600, 1400, 450});
     connect(cmdContinue_, &ResponseButton::responded, this, &QWidget::hide);
 }
 

@@ -1,12 +1,12 @@
 #include "screens/frmInsSel3.h"
 
 #include "choice/SelectionDiagnostic.h"
-#include "platform/Fonts.h"
 #include "platform/ResponseButton.h"
 #include "platform/ScreenNames.h"
 #include "platform/Screens.h"
 #include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"
+#include "screens/DiagnosticArea.h"
 #include "text/Colours.h"
 
 namespace pelbry {
@@ -19,10 +19,8 @@ constexpr QSize kDesign{9600, 7200};
 
 frmInsSel3::frmInsSel3(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
     setBackground(colours::Red);
-    pic_ = add(new TextSurfaceWidget(this), "pic", {300, 150, 9000, 6600});
-    pic_->surface().setBackground(colours::ScreenGrey);
-    cmdContinue_ = addCommand("cmdContinue", QStringLiteral("Continue"), {7800, 6810, 1500, 330},
-                              TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    pic_ = AddDiagnosticArea(*this, {300, 150, 9000, 6600}, colours::ScreenGrey, colours::Red);
+    cmdContinue_ = AddContinueButton(*this, {7800, 6810, 1500, 330});
     connect(cmdContinue_, &ResponseButton::responded, this, &frmInsSel3::Continue);
 }
 

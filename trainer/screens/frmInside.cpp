@@ -9,6 +9,7 @@
 #include "platform/Screens.h"
 #include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"
+#include "screens/DiagnosticArea.h"
 #include "text/Colours.h"
 
 namespace pelbry {
@@ -22,14 +23,9 @@ constexpr QSize kDesign{9600, 7200};
 frmInside::frmInside(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
     setWindowTitle(QStringLiteral("Inside"));
     setBackground(colours::StackBack);
-    pic_ = add(new TextSurfaceWidget(this), "pic", {120, 120, 9360, 6960});
-    RetainedDrawing& text = pic_->surface();
-    text.setBackground(colours::StackBack);
-    text.setFont(QStringLiteral("Courier New"), 10, true);
-    text.setColour(colours::Yellow);
+    pic_ = AddDiagnosticArea(*this, {120, 120, 9360, 6960}, colours::StackBack, colours::Yellow);
     // Neither is used: the screen goes by itself when its account is done.
-    cmdContinue_ = addCommand("cmdContinue", QStringLiteral("Continue"), {8040, 6600, 1400, 450},
-                              TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    cmdContinue_ = AddContinueButton(*this, {8040, 6600, 1400, 450});
     cmdContinue_->hide();
     lblBottomLine_ = add(new QLabel(this), "lblBottomLine", {120, 6840, 9360, 240},
                          TrainerFont(QStringLiteral("Courier New"), 10, true));
