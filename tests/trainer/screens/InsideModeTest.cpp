@@ -337,6 +337,8 @@ private slots:
         QCOMPARE(t.s().Stack(60), int16(9001));
         QCOMPARE(t.s().TTIF, int16(7));
         QVERIFY(t.shown(kInsItmCh));
+        // The account ran over a page.
+        QCOMPARE(t.text(kInsItmCh).first(), QStringLiteral("continued"));
         QCOMPARE(t.text(kInsItmCh).last(), QStringLiteral("9001 {1} Last resort"));
         QCOMPARE(t.lines(kInsItmCh).last().indexOf(QLatin1String("Last resort")), 45);
         t.on(kInsItmCh, "cmdContinue")->click();
