@@ -35,6 +35,11 @@ SCREENS=(
   frmResults-repeat
   frmResults-interim
   frmResults-welldone
+  frmInsSel3
+  frmInsItmCh
+  frmInsItmCh-long
+  frmInside
+  frmQu-stackdigits
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

@@ -10,7 +10,7 @@ namespace pelbry {
 
 namespace {
 
-constexpr Colour kYellow = 0x00FFFF;  // stage codes and headings
+constexpr Colour kYellow = colours::Yellow;  // stage codes and headings
 
 constexpr int kPageLines = 28;
 constexpr int kLong = 32747;

@@ -11,6 +11,7 @@ void InstallFontSubstitutions() {
         {"Arial", "Liberation Sans"},
         {"MS Sans Serif", "Liberation Sans"},
         {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
     };
     for (const auto& [name, face] : kFaces)
         QFont::insertSubstitution(QString::fromLatin1(name), QString::fromLatin1(face));

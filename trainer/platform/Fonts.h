@@ -6,7 +6,7 @@
 namespace pelbry {
 
 // The trainer names its fonts as its data does ("Times New Roman", "Arial",
-// "Courier New", "MS Serif", "MS Sans Serif"). InstallFontSubstitutions, once
+// "Courier New", "Courier", "MS Serif", "MS Sans Serif"). InstallFontSubstitutions, once
 // at start-up, maps them onto the metric-compatible Liberation faces so that
 // texts fit the areas sized for them; TrainerFont builds a font by those names.
 void InstallFontSubstitutions();

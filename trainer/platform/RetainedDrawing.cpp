@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "data/FigureResourcePath.h"
@@ -130,6 +131,20 @@ std::optional<PictureSize> RetainedDrawing::drawPicture(int figureId, int x, int
     items_.push_back(item);
     changed();
     return PictureSize{pixels->width() * kTwipsPerPixel, pixels->height() * kTwipsPerPixel};
+}
+
+QStringList RetainedDrawing::textLines() const {
+    std::map<double, QString> byHeight;
+    for (const Item& item : items_) {
+        if (item.kind != Item::Kind::Text) continue;
+        QString& line = byHeight[item.y];
+        const auto column = static_cast<qsizetype>(std::lround(item.x / ColumnWidth(item.font)));
+        if (line.size() < column) line = line.leftJustified(column, u' ');
+        line += item.text;
+    }
+    QStringList lines;
+    for (const auto& [y, line] : byHeight) lines << line;
+    return lines;
 }
 
 void RetainedDrawing::paint(QPainter& painter, double pixelsPerTwip) const {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     void paint(QPainter& painter, double pixelsPerTwip) const;
     Colour background() const { return background_; }
     bool empty() const { return items_.empty(); }
+    // The lines that hold text, from the top: the texts at one height
+    // joined, each starting at the text column its position gives in its own
+    // font (exact for a fixed-pitch font). For reading what a screen shows.
+    QStringList textLines() const;
 
     // Width of a text and height of a line in the current font, in twips.
     double textWidth(const QString& text) const;

@@ -5,6 +5,9 @@
 #include "frmExit3.h"
 #include "frmForeword.h"
 #include "frmHello2.h"
+#include "frmInsItmCh.h"
+#include "frmInsSel3.h"
+#include "frmInside.h"
 #include "frmPrevQu.h"
 #include "frmQu.h"
 #include "frmResults.h"
@@ -36,6 +39,9 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmQu>(app, screen::Question);
     Register<frmPrevQu>(app, screen::PrevQu);
     Register<frmResults>(app, screen::Results);
+    Register<frmInsSel3>(app, screen::InsSel3);
+    Register<frmInsItmCh>(app, screen::InsItmCh);
+    Register<frmInside>(app, screen::Inside);
 }
 
 }  // namespace pelbry

@@ -22,6 +22,8 @@
 #include "screens/HeadingFurniture.h"
 #include "screens/ScoreColumn.h"
 #include "screens/TickMark.h"
+#include "screens/frmInsItmCh.h"
+#include "screens/frmInside.h"
 #include "screens/frmStudy.h"
 #include "state/HeadingColour.h"
 #include "text/CodedText.h"
@@ -340,7 +342,12 @@ void frmQu::AcceptRightAnswer(int i) {
             cmdNextQu_->setVisible(!judged.hideNext);
             cmdNextQu_->setEnabled(false);
         }
-        CompleteRightAnswer(s, app().random());
+        const bool watched = s.InsideMode == -2;
+        const std::optional<TrainerState> before =
+            watched ? std::optional<TrainerState>(s) : std::nullopt;
+        const std::optional<ScheduleOutcome> scheduled =
+            CompleteRightAnswer(s, app().random(), watched);
+        if (scheduled && before) ShowScheduleRepeat(app(), *before, *scheduled, picBLs_->surface());
         if (!judged.endsRun) {
             cmdNextQu_->show();
             cmdNextQu_->setEnabled(true);
@@ -365,6 +372,7 @@ void frmQu::NextQuestion() {
         pelbry::NextQuestion(s, app().bank(), app().random(), s.InsideMode == -2);
     if (out.repeatLabel) lblRepeat_->setText(*out.repeatLabel);
     setNumberLabel();
+    ShowItemChoice(app(), out.choice);
 
     if (s.Mode == mode::FirstRound) {
         if (out.chosen) showNewQuestion();

@@ -332,8 +332,11 @@ void frmSel2::firstQuestion() {
     const bool started = StartFromSelection(c_, s);
     sync();
     if (!started) return;
-    if (s.InsideMode == -2 && screens.show(QString::fromLatin1(screen::InsSel3)) != nullptr)
-        app().Pause(32747);
+    if (s.InsideMode == -2) {
+        // Written afresh for every exercise: the screen's load writes it.
+        screens.unload(QString::fromLatin1(screen::InsSel3));
+        if (screens.show(QString::fromLatin1(screen::InsSel3)) != nullptr) app().Pause(32747);
+    }
     screens.unload(QString::fromLatin1(screen::Question));
     screens.show(QString::fromLatin1(screen::Question));
 }

@@ -20,6 +20,8 @@ constexpr Colour BrowserBack = 0xC0FFC0;   // the previous-question browser
 constexpr Colour Highlight = 0xC0FFFF;     // a chosen or pressed control: light yellow
 constexpr Colour ScreenGrey = 0xC0C0C0;    // the face of most screens
 constexpr Colour Green = 0x008000;         // the frames of the exit dialog and the browser
-constexpr Colour Yellow = 0x00FFFF;        // the results screen's "Well done"
+constexpr Colour Yellow = 0x00FFFF;  // the results screen's "Well done", the stack screen's text
+constexpr Colour ChoiceBack = 0x80FFFF;  // the item-choice screen: light yellow
+constexpr Colour StackBack = 0xFF8080;   // the stack screen: light blue
 
 }  // namespace pelbry::colours

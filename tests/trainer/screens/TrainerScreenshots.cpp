@@ -52,18 +52,25 @@ using namespace pelbry;
 namespace {
 
 // The system clock, with a call-out at the first wait (the title's pause).
+// While instant, a wait passes at once: the diagnostic screens of the inside
+// mode pause for seconds at every step.
 class WatchedClock final : public Clock {
 public:
     std::function<void()> onFirstSleep;
-    std::chrono::microseconds now() const override { return clock_.now(); }
+    bool instant = false;
+    std::chrono::microseconds now() const override { return clock_.now() + skipped_; }
     double secondsSinceMidnight() const override { return clock_.secondsSinceMidnight(); }
     void sleep(std::chrono::microseconds d) override {
         if (onFirstSleep) std::exchange(onFirstSleep, nullptr)();
-        clock_.sleep(d);
+        if (instant)
+            skipped_ += d;
+        else
+            clock_.sleep(d);
     }
 
 private:
     SystemClock clock_;
+    std::chrono::microseconds skipped_{0};
 };
 
 void Settle(int ms) {
@@ -323,6 +330,74 @@ bool ShowResultsState(TrainerApp& trainer, const QString& which) {
     return trainer.screens().show(name) != nullptr;
 }
 
+// An exercise with the selection process watched, one section ticked (the
+// test section for "frmInsItmCh-long"), taken as far as the picture
+// asked for: the selection diagnostic before the first question; item choice
+// at the second question ("frmInsItmCh"), or at a second question of the
+// test section after a history holding every question of it, so that the
+// account runs long ("frmInsItmCh-long"); the stack screen after
+// a first question answered at the second try ("frmInside") and the stack
+// digits it leaves on the question screen ("frmQu-stackdigits"). A screen
+// that hid itself when done is shown again with what it wrote.
+bool ShowInsideState(TrainerApp& trainer, WatchedClock& clock, const QString& which) {
+    TrainerState& s = trainer.state();
+    Screens& screens = trainer.screens();
+    for (const char* name : {screen::InsSel3, screen::InsItmCh, screen::Inside})
+        screens.unload(QString::fromLatin1(name));
+    screens.unload(QString::fromLatin1(screen::Selection));
+    trainer.EnterSelection();
+    auto* sel = dynamic_cast<frmSel2*>(screens.loaded(QString::fromLatin1(screen::Selection)));
+    if (sel == nullptr) return false;
+    s.MouseOnly = False;
+    s.InsideMode = -1;
+    sel->showInsideControls(true);
+    const bool long_ = which == QLatin1String("frmInsItmCh-long");
+    auto click = [&](const char* screenName, const QString& control) {
+        TrainerScreen* on = screens.loaded(QString::fromLatin1(screenName));
+        auto* b = on == nullptr ? nullptr : on->findChild<QAbstractButton*>(control);
+        if (b != nullptr && b->isVisible() && b->isEnabled()) b->click();
+        return b;
+    };
+    // The boxes as the pictures before may have left them: one ticked.
+    const int section = long_ ? 9 : 1;
+    for (int i : {10, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        auto* box = sel->findChild<QAbstractButton*>(QStringLiteral("chkSS%1").arg(i));
+        if (box != nullptr && box->isVisible() && box->isChecked() != (i == section)) box->click();
+    }
+    click(screen::Selection, QStringLiteral("opt2"));
+    if (QAbstractButton* seeInto = click(screen::Selection, QStringLiteral("chkSeeInto"));
+        seeInto != nullptr && !seeInto->isChecked())
+        seeInto->click();
+    clock.instant = true;
+    click(screen::Selection, QStringLiteral("cmdFirstQ"));
+    const auto respond = [&](int i) {
+        click(screen::Question, QStringLiteral("cmdResponse%1").arg(i));
+    };
+    const int right = s.RightPos(60) - 1;
+    if (which == QLatin1String("frmInsItmCh") || long_) {
+        if (long_) {
+            const int count = s.TotItmSylSec(9);
+            for (int k = 1; k <= count && k < 60; ++k)
+                s.Stack(60 - k) = static_cast<int16>(9001 + (k + s.Stack(60)) % count);
+        }
+        respond(right);
+        click(screen::Question, QStringLiteral("cmdNextQu"));
+    } else if (which != QLatin1String(screen::InsSel3)) {
+        respond(right == 0 ? 1 : 0);
+        respond(right);
+    }
+    clock.instant = false;
+    const QString shown = which == QLatin1String("frmQu-stackdigits")
+                              ? QString::fromLatin1(screen::Question)
+                          : long_ ? QString::fromLatin1(screen::InsItmCh)
+                                  : which;
+    if (screens.show(shown) == nullptr) return false;
+    // The first drawing in the large fixed-pitch face takes a while to reach
+    // the display.
+    Settle(400);
+    return true;
+}
+
 // A whole exercise played on the bank as a user plays it: sections 5 and 6
 // ticked, 30 questions, a wrong first try now and then, a look back in the
 // browser, the results, a repeat pass and its results, and the review. A
@@ -469,7 +544,13 @@ int main(int argc, char* argv[]) {
             trainer.screens().hide(QString::fromLatin1(screen::Question));
             continue;
         }
-        if (name == QLatin1String(screen::Exit)) {
+        if (screenName.startsWith(QLatin1String("frmIns")) ||
+            name == QLatin1String("frmQu-stackdigits")) {
+            if (!ShowInsideState(trainer, clock, name)) {
+                out << "no state " << name << "\n";
+                continue;
+            }
+        } else if (name == QLatin1String(screen::Exit)) {
             trainer.state().ExitOrigin = 5;
             trainer.screens().showModal(name);
         } else if (name == QLatin1String(screen::Study)) {
