@@ -11,6 +11,7 @@
 #include "frmSel2.h"
 #include "frmSettings.h"
 #include "frmStudy.h"
+#include "frmexam.h"
 #include "platform/ScreenNames.h"
 #include "platform/TrainerApp.h"
 
@@ -36,6 +37,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmQu>(app, screen::Question);
     Register<frmPrevQu>(app, screen::PrevQu);
     Register<frmResults>(app, screen::Results);
+    Register<frmexam>(app, screen::Exam);
 }
 
 }  // namespace pelbry
