@@ -32,6 +32,10 @@ SCREENS=(
   frmResults-repeat
   frmResults-interim
   frmResults-welldone
+  frmexam-alone
+  frmexam-figure
+  frmexam-list
+  frmexam-results
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
-#include <string_view>
 
 #include "platform/Busy.h"
 #include "platform/Colour.h"
@@ -45,6 +45,10 @@ constexpr QSize kPortraitStem{3900, 3605};
 constexpr int kOptionTops[] = {4815, 5520, 6240, 6915};
 constexpr QSize kResultsPanel{7215, 4455};
 constexpr int kRowTop = 840, kRowStep = 240;
+// The section names reach to just short of the questions column, so that the
+// longest of them shows whole.
+constexpr int kNameWidth = 3240;
+constexpr int kCorrectLeft = 5040, kCorrectWidth = 1200;
 
 const char* const kAnswerNames[] = {"optanswer0", "optanswer1", "optanswer2", "optanswer3",
                                     "optanswer4"};
@@ -69,7 +73,9 @@ constexpr QRect InPanel(int x, int y, int w, int h) {
 // A stem as one line of the question list: its character codes shown, its
 // line ends and markup spaces as spaces.
 QString ListLine(const QString& stem) {
+    static const QRegularExpression kParagraphMarks(QStringLiteral("(^|\\n)\\s*(oitf|tfpl)\\b"));
     QString text = ExpandCharacterCodes(stem);
+    text.replace(kParagraphMarks, QStringLiteral("\\1"));
     text.replace(QLatin1Char('|'), QLatin1Char(' '));
     return text.simplified();
 }
@@ -104,7 +110,7 @@ void frmexam::build() {
     connect(cmdstop_, &ResponseButton::responded, this, [this] { stop(); });
 
     const QString label1 = QStringLiteral("Select Question for Review.");
-    Label1_ = add(new QLabel(label1, this), "Label1", InFrame(3840, 330, 3000, 195),
+    Label1_ = add(new QLabel(label1, this), "Label1", InFrame(3840, 330, 2400, 195),
                   TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true), label1);
     lstqns_ = add(new QComboBox(this), "lstqns", InFrame(3840, 525, kFrameWidth - 4040, 330),
                   TrainerFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -113,9 +119,11 @@ void frmexam::build() {
         view->setTextElideMode(Qt::ElideRight);
     connect(lstqns_, &QComboBox::activated, this,
             [this](int index) { Busy([this, index] { listChosen(index); }); });
+    // The time is read at a glance: bold, the label reaching left of its
+    // design left edge so that the whole text shows.
     lbltime_ =
-        add(new QLabel(clock_.text(), this), "lbltime", InFrame(kFrameWidth - 2415, 240, 2295, 255),
-            TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        add(new QLabel(clock_.text(), this), "lbltime", InFrame(kFrameWidth - 3000, 240, 2880, 255),
+            TrainerFont(QStringLiteral("MS Sans Serif"), 9, true));
     lbltime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lblqn_ = add(new QLabel(this), "lblqn", {120, 1200, 900, 420},
@@ -179,42 +187,44 @@ void frmexam::buildResults() {
         return l;
     };
     const QFont heading = TrainerFont(QStringLiteral("Arial"), 12, true);
-    const QFont row = TrainerFont(QStringLiteral("Arial"), 9.75);
-    struct Heading {
-        const char* name;
+    const QFont row = TrainerFont(QStringLiteral("Arial"), 8.25);
+    // Each column's heading centred over its figures; the section names end
+    // where the questions column begins.
+    struct Column {
+        const char* heading;
         const char* text;
-        QRect place;
+        const char* rows;
+        int left;
+        int width;
+        Qt::Alignment align;
     };
-    const Heading headings[] = {{"lblhsection", "SECTION", InPanel(120, 480, 2895, 300)},
-                                {"lblhquestions", "QUESTIONS", InPanel(3360, 480, 1440, 300)},
-                                {"lblhcorrect", "CORRECT", InPanel(4740, 480, 1320, 300)},
-                                {"lblhpercent", "%", InPanel(6300, 480, 600, 300)}};
-    for (const Heading& h : headings) {
-        QLabel* l = label(h.name, QString::fromLatin1(h.text), h.place, heading);
-        SetColours(l, std::nullopt, colours::Blue);
-        l->setAlignment(h.name == std::string_view("lblhsection")
-                            ? Qt::AlignRight | Qt::AlignVCenter
-                            : Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    auto rowName = [](const char* base, int i) {
-        return QStringLiteral("%1%2").arg(QString::fromLatin1(base)).arg(i).toLatin1();
+    const Column columns[] = {
+        {"lblhsection", "SECTION", "lblsectionname", 120, kNameWidth, Qt::AlignRight},
+        {"lblhquestions", "QUESTIONS", "lblnumqns", 3480, 1420, Qt::AlignHCenter},
+        {"lblhcorrect", "CORRECT", "lblcorrect", kCorrectLeft, kCorrectWidth, Qt::AlignHCenter},
+        {"lblhpercent", "%", "lblpercent", 6360, 720, Qt::AlignHCenter},
     };
-    for (int i = 0; i < 8; ++i) {
-        const int top = kRowTop + kRowStep * i;
-        const auto at = static_cast<std::size_t>(i);
-        lblsectionname_[at] =
-            label(rowName("lblsectionname", i).constData(), {}, InPanel(120, top, 2895, 240), row);
-        lblsectionname_[at]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblnumqns_[at] =
-            label(rowName("lblnumqns", i).constData(), {}, InPanel(3840, top, 720, 240), row);
-        lblcorrect_[at] =
-            label(rowName("lblcorrect", i).constData(), {}, InPanel(4920, top, 720, 240), row);
-        lblpercent_[at] =
-            label(rowName("lblpercent", i).constData(), {}, InPanel(6360, top, 720, 240), row);
+    std::array<std::array<QLabel*, 8>*, 4> rows = {&lblsectionname_, &lblnumqns_, &lblcorrect_,
+                                                   &lblpercent_};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const Column& col = columns[c];
+        QLabel* h = label(col.heading, QString::fromLatin1(col.text),
+                          InPanel(col.left, 480, col.width, 300), heading);
+        SetColours(h, std::nullopt, colours::Blue);
+        h->setAlignment(col.align | Qt::AlignVCenter);
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray name = QByteArray(col.rows) + QByteArray::number(i);
+            QLabel* l = label(name.constData(), {},
+                              InPanel(col.left, kRowTop + kRowStep * i, col.width, 240), row);
+            l->setAlignment(col.align | Qt::AlignVCenter);
+            (*rows[c])[static_cast<std::size_t>(i)] = l;
+        }
     }
-    QLabel* rule = label("lnrule", {}, InPanel(4920, 2800, 720, 15), row);
+    QLabel* rule =
+        label("lnrule", {}, InPanel(kCorrectLeft + 300, 2800, kCorrectWidth - 600, 15), row);
     SetColours(rule, colours::Black);
-    lbltotal_ = label("lbltotal", {}, InPanel(4920, 2880, 720, 240), row);
+    lbltotal_ = label("lbltotal", {}, InPanel(kCorrectLeft, 2880, kCorrectWidth, 240), row);
+    lbltotal_->setAlignment(Qt::AlignCenter);
     QLabel* total =
         label("lbltotalheading", QStringLiteral("TOTAL"), InPanel(360, 3000, 1200, 300), heading);
     SetColours(total, std::nullopt, colours::Blue);
@@ -428,6 +438,10 @@ void frmexam::resizeEvent(QResizeEvent* event) {
     }
     const int side = std::max(12, lstqns_->height() - 8);
     lstqns_->setIconSize({side, side});
+    // The dropped-down list keeps to the width of the box, its long stems cut
+    // short, rather than spreading over the tool bar.
+    if (QWidget* popup = lstqns_->view()->window(); popup != window())
+        popup->setMaximumWidth(lstqns_->width());
 }
 
 // --- Moving about

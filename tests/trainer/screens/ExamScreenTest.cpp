@@ -3,6 +3,8 @@
 // or timed out, marked, and closed. The rules of building and marking belong
 // to the core's own tests; these check the screen's wiring of them.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +63,11 @@ enum class Bank { Fixture, Generated };
 // quota) or a generated bank that meets the quotas.
 class ExamRun {
 public:
-    explicit ExamRun(Bank bank = Bank::Generated) : rig_(EvenDraws()) {
+    explicit ExamRun(Bank bank = Bank::Generated, bool developerForm = false) : rig_(EvenDraws()) {
+        if (developerForm) {
+            QFile form(QDir(rig_.programDir.path()).filePath(QStringLiteral("frmexam.frm")));
+            QVERIFY(form.open(QIODevice::WriteOnly));
+        }
         rig_.startUp();
         state().MouseOnly = False;
         if (bank == Bank::Generated) {
@@ -174,6 +180,14 @@ private slots:
             QStringLiteral("Section 1 holds only 3 of its 18 questions; all of them are set.")));
         QCOMPARE(t.exam()->exam().Count(), 24);
         QCOMPARE(t.list()->count(), 24);
+    }
+
+    void developerAidShowsBesideAFormFile() {
+        ExamRun t(Bank::Generated, true);
+        QVERIFY(t.control("lblid")->isVisible());
+        const ExamQn& qn = t.here();
+        QCOMPARE(t.label("lblid"), QStringLiteral("S%1Q%2").arg(qn.qsection).arg(qn.qnumber) +
+                                       QChar(u'A' + qn.correctanswer - 1));
     }
 
     void answeredByTheButtonsAndTheOptionAreas() {
