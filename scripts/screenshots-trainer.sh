@@ -34,6 +34,7 @@ SCREENS=(
   frmResults-welldone
   frmexam-alone
   frmexam-figure
+  frmexam-portrait
   frmexam-list
   frmexam-results
   run

@@ -305,6 +305,7 @@ std::optional<PictureSize> frmexam::loadFigure(int figureId) {
 }
 
 void frmexam::ShowExamQuestion() {
+    if (exam_.Item(position_) == nullptr) return;
     TrainerState& s = app().state();
     cmdback_->setEnabled(position_ > 1);
     cmdforward_->setEnabled(position_ < exam_.Count());
@@ -476,8 +477,13 @@ void frmexam::tick() {
 void frmexam::stop() {
     if (marked_) return;
     if (const std::optional<int> first = FirstUnanswered(exam_)) {
-        if (!app().messages().yesNo(QStringLiteral("You have not answered all Questions"),
-                                    QStringLiteral("Are you sure you want to Stop"), true)) {
+        const bool yes =
+            app().messages().yesNo(QStringLiteral("You have not answered all Questions"),
+                                   QStringLiteral("Are you sure you want to Stop"), true);
+        // The clock runs on while the question is open and may have marked
+        // the examination meanwhile; the panel then stays as it is.
+        if (marked_) return;
+        if (!yes) {
             position_ = *first;
             ShowExamQuestion();
             return;

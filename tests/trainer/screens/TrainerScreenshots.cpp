@@ -286,7 +286,8 @@ bool ShowResultsState(TrainerApp& trainer, const QString& which) {
 // The mock examination over the shipped bank: at its first question without
 // a figure ("alone"), at the first question with one ("figure"), with its
 // list dropped down after a few answers ("list"), or marked after every
-// question was answered, most of them rightly ("results").
+// question was answered, most of them rightly ("results"); "portrait" is the
+// first question with a portrait figure.
 bool ShowExamState(TrainerApp& trainer, const QString& which) {
     const QString name = QString::fromLatin1(screen::Exam);
     trainer.screens().unload(name);
@@ -303,6 +304,13 @@ bool ShowExamState(TrainerApp& trainer, const QString& which) {
         const bool figure = which == QLatin1String("figure");
         for (int p = 1; p <= count && showsFigure() != figure; ++p) goTo(p);
         return showsFigure() == figure;
+    }
+    if (which == QLatin1String("portrait")) {
+        auto portrait = [exam] {
+            return exam->exam().Item(exam->position())->qtype / 10 % 10 == 2;
+        };
+        for (int p = 1; p <= count && !portrait(); ++p) goTo(p);
+        return portrait();
     }
     if (which == QLatin1String("list")) {
         for (int p = 1; p <= 12; ++p) {
