@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace pelbry {
 
@@ -64,31 +65,19 @@ void DrawSymbol(QPainter& p, ExamPicture picture) {
             p.drawRoundedRect(QRectF(0.32, 0.32, 0.36, 0.36), 0.05, 0.05);
             return;
         case ExamPicture::Ok:
-        case ExamPicture::Tick: {
+        case ExamPicture::Tick:
             p.setPen(stroke);
-            p.setBrush(Qt::NoBrush);
-            QPainterPath tick;
-            tick.moveTo(0.28, 0.52);
-            tick.lineTo(0.44, 0.68);
-            tick.lineTo(0.73, 0.34);
-            p.drawPath(tick);
+            p.drawPolyline(QPolygonF({{0.28, 0.52}, {0.44, 0.68}, {0.73, 0.34}}));
             return;
-        }
         case ExamPicture::Cross:
             p.setPen(stroke);
             p.drawLine(QPointF(0.33, 0.33), QPointF(0.67, 0.67));
             p.drawLine(QPointF(0.67, 0.33), QPointF(0.33, 0.67));
             return;
-        case ExamPicture::Lt: {
+        case ExamPicture::Lt:
             p.setPen(stroke);
-            p.setBrush(Qt::NoBrush);
-            QPainterPath chevron;
-            chevron.moveTo(0.62, 0.28);
-            chevron.lineTo(0.36, 0.50);
-            chevron.lineTo(0.62, 0.72);
-            p.drawPath(chevron);
+            p.drawPolyline(QPolygonF({{0.62, 0.28}, {0.36, 0.50}, {0.62, 0.72}}));
             return;
-        }
         case ExamPicture::NoAnswer: {
             // A question mark: an open hook over a dot.
             p.setPen(QPen(white, 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -2,22 +2,11 @@
 // questions drawn from the section sizes and the first one shown) and moving
 // forward to a question shown for the first time, each up to the screen
 // repainted. Timed with a monotonic clock around the action and a forced repaint.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include "TrainerScreens.h"
+#include "BenchTrainer.h"
 #include "frmexam.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ScreenNames.h"
-#include "platform/Sound.h"
-#include "platform/TrainerApp.h"
-#include "state/Random.h"
 
 using namespace pelbry;
 
@@ -25,20 +14,8 @@ namespace {
 
 const QString kExam = QString::fromLatin1(pelbry::screen::Exam);
 
-struct Trainer {
-    QTemporaryDir userDir;
-    SeededRandom random{7};
-    ManualClock clock;
-    ScriptedMessageBoxes messages;
-    RecordingSound sound;
-    TrainerApp app{
-        QStringLiteral(TRAINER_BANK_DIR), userDir.path(), {random, clock, messages, sound}};
-
-    Trainer() {
-        RegisterTrainerScreens(app);
-        app.screens().load(QString::fromLatin1(pelbry::screen::Hello));
-        app.state().MouseOnly = False;
-    }
+struct Trainer : bench::BenchTrainer {
+    Trainer() : BenchTrainer(7) { app.state().MouseOnly = False; }
     frmexam* open() {
         app.screens().unload(kExam);
         return dynamic_cast<frmexam*>(app.screens().showModal(kExam));
@@ -79,11 +56,5 @@ BENCHMARK(BM_ExamForwardToANewQuestion)->UseManualTime()->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelbry::bench::RunScreenBenchmarks(argc, argv);
 }
