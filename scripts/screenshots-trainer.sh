@@ -40,6 +40,11 @@ SCREENS=(
   frmInsItmCh-long
   frmInside
   frmQu-stackdigits
+  frmexam-alone
+  frmexam-figure
+  frmexam-portrait
+  frmexam-list
+  frmexam-results
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

@@ -28,9 +28,10 @@ void QtMessageBoxes::ok(const QString& title, const QString& text, Icon icon) {
     box.exec();
 }
 
-bool QtMessageBoxes::yesNo(const QString& title, const QString& text) {
+bool QtMessageBoxes::yesNo(const QString& title, const QString& text, bool noIsDefault) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -38,7 +39,7 @@ void ScriptedMessageBoxes::ok(const QString& title, const QString& text, Icon) {
     shown_ << title + QStringLiteral(": ") + text;
 }
 
-bool ScriptedMessageBoxes::yesNo(const QString& title, const QString& text) {
+bool ScriptedMessageBoxes::yesNo(const QString& title, const QString& text, bool) {
     shown_ << title + QStringLiteral(": ") + text;
     if (answers_.empty()) return false;
     const bool yes = answers_.front();

@@ -15,14 +15,15 @@ public:
     // A message with an OK button.
     virtual void ok(const QString& title, const QString& text, Icon icon = Icon::None) = 0;
     // A question with Yes and No buttons and the question icon; true for Yes.
-    virtual bool yesNo(const QString& title, const QString& text) = 0;
+    // Enter takes the default button: Yes unless noIsDefault.
+    virtual bool yesNo(const QString& title, const QString& text, bool noIsDefault = false) = 0;
 };
 
 // Real modal boxes.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void ok(const QString& title, const QString& text, Icon icon = Icon::None) override;
-    bool yesNo(const QString& title, const QString& text) override;
+    bool yesNo(const QString& title, const QString& text, bool noIsDefault = false) override;
 };
 
 // Test double: keeps every text shown ("title: text") and answers the
@@ -30,7 +31,7 @@ public:
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     void ok(const QString& title, const QString& text, Icon icon = Icon::None) override;
-    bool yesNo(const QString& title, const QString& text) override;
+    bool yesNo(const QString& title, const QString& text, bool noIsDefault = false) override;
 
     void answer(bool yes) { answers_.push_back(yes); }
     const QStringList& shown() const { return shown_; }

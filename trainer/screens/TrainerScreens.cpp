@@ -14,6 +14,7 @@
 #include "frmSel2.h"
 #include "frmSettings.h"
 #include "frmStudy.h"
+#include "frmexam.h"
 #include "platform/ScreenNames.h"
 #include "platform/TrainerApp.h"
 
@@ -42,6 +43,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmInsSel3>(app, screen::InsSel3);
     Register<frmInsItmCh>(app, screen::InsItmCh);
     Register<frmInside>(app, screen::Inside);
+    Register<frmexam>(app, screen::Exam);
 }
 
 }  // namespace pelbry

@@ -21,7 +21,9 @@ constexpr Colour Highlight = 0xC0FFFF;     // a chosen or pressed control: light
 constexpr Colour ScreenGrey = 0xC0C0C0;    // the face of most screens
 constexpr Colour Green = 0x008000;         // the frames of the exit dialog and the browser
 constexpr Colour Yellow = 0x00FFFF;  // the results screen's "Well done", the stack screen's text
-constexpr Colour ChoiceBack = 0x80FFFF;  // the item-choice screen: light yellow
-constexpr Colour StackBack = 0xFF8080;   // the stack screen: light blue
+constexpr Colour ChoiceBack = 0x80FFFF;    // the item-choice screen: light yellow
+constexpr Colour StackBack = 0xFF8080;     // the stack screen: light blue
+constexpr Colour ChosenAnswer = 0x80FF80;  // the mock examination's chosen answer button
+constexpr Colour Blue = 0xFF0000;          // the examination results' column headings
 
 }  // namespace pelbry::colours

@@ -139,6 +139,18 @@ void DrawOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& show
     }
 }
 
+void DrawPlainOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown) {
+    const int last = IsThreeOption(drawn.layoutCode) ? 3 : 4;
+    for (int i = 1; i <= 4; ++i) {
+        drawn.options(i) = i <= last ? SplitOption(shown(i), drawn.finalLineMark()) : OptionLines{};
+        drawn.grey(i) = false;
+        if (i <= last)
+            DrawLines(areas.option(i), drawn.options(i), colours::Black);
+        else
+            areas.option(i).clear();
+    }
+}
+
 // A stored question shown with its answer and comment, as a review and the
 // previous-question browser show it.
 struct StoredQuestion {

@@ -30,6 +30,8 @@ struct QuestionGeometry {
     int wideFigureStemLeft;
     static QuestionGeometry QuestionScreen() { return {2470, 5300}; }
     static QuestionGeometry PreviousQuestion() { return {2000, 4830}; }
+    // The mock examination's figure stands at the stem area's own left edge.
+    static QuestionGeometry MockExam() { return {1255, 4680}; }
 };
 
 enum class StemArea { Alone, UnderFigure, BesideFigure };
@@ -70,6 +72,10 @@ DrawnQuestion DrawQuestion(QuestionAreas& areas, const QString& stem, int layout
 // completed with a full stop as the layout code asks, the last option always;
 // a three-option question gets its note in option d's area.
 void DrawOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown);
+
+// Draws the options as split, nothing added: no full stops and no note in a
+// three-option question's empty option d area (the mock examination).
+void DrawPlainOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown);
 
 // The shuffle, the stem and the options of a new or repeated question.
 DrawnQuestion DrawNewQuestion(QuestionAreas& areas, const QString& stem, int layoutCode,

@@ -2,21 +2,10 @@
 // drawn (the screen repainted), over the shipped bank in a first pass of 30
 // questions from every section. Budget: under 20 ms. Timed with a monotonic
 // clock around the click and a forced repaint; runs offscreen.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include "TrainerScreens.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ScreenNames.h"
-#include "platform/Sound.h"
-#include "platform/TrainerApp.h"
-#include "state/Random.h"
+#include "BenchTrainer.h"
 
 using namespace pelbry;
 
@@ -24,19 +13,8 @@ namespace {
 
 const QString kQuestion = QString::fromLatin1(pelbry::screen::Question);
 
-struct Trainer {
-    QTemporaryDir userDir;
-    SeededRandom random{11};
-    ManualClock clock;
-    ScriptedMessageBoxes messages;
-    RecordingSound sound;
-    TrainerApp app{
-        QStringLiteral(TRAINER_BANK_DIR), userDir.path(), {random, clock, messages, sound}};
-
-    Trainer() {
-        RegisterTrainerScreens(app);
-        app.screens().load(QString::fromLatin1(pelbry::screen::Hello));
-    }
+struct Trainer : bench::BenchTrainer {
+    Trainer() : BenchTrainer(11) {}
     TrainerState& s() { return app.state(); }
     QPushButton* button(const QString& name) {
         TrainerScreen* qu = app.screens().loaded(kQuestion);
@@ -77,11 +55,5 @@ BENCHMARK(BM_NextQuestionDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelbry::bench::RunScreenBenchmarks(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -33,6 +34,7 @@
 #include "frmHello2.h"
 #include "frmSel2.h"
 #include "frmStudy.h"
+#include "frmexam.h"
 #include "platform/Clock.h"
 #include "platform/DesignForm.h"
 #include "platform/Fonts.h"
@@ -398,6 +400,54 @@ bool ShowInsideState(TrainerApp& trainer, WatchedClock& clock, const QString& wh
     return true;
 }
 
+// The mock examination over the shipped bank: at its first question without
+// a figure ("alone"), at the first question with one ("figure"), with its
+// list dropped down after a few answers ("list"), or marked after every
+// question was answered, most of them rightly ("results"); "portrait" is the
+// first question with a portrait figure.
+bool ShowExamState(TrainerApp& trainer, const QString& which) {
+    const QString name = QString::fromLatin1(screen::Exam);
+    trainer.screens().unload(name);
+    auto* exam = dynamic_cast<frmexam*>(trainer.screens().showModal(name));
+    if (exam == nullptr || exam->exam().Count() == 0) return false;
+    auto* list = exam->findChild<QComboBox*>(QStringLiteral("lstqns"));
+    auto choose = [exam](int option) {
+        exam->findChild<QAbstractButton*>(QStringLiteral("optanswer%1").arg(option))->click();
+    };
+    auto goTo = [list](int position) { emit list->activated(position - 1); };
+    const int count = exam->exam().Count();
+    auto showsFigure = [exam] { return exam->exam().Item(exam->position())->picnum != 0; };
+    if (which == QLatin1String("alone") || which == QLatin1String("figure")) {
+        const bool figure = which == QLatin1String("figure");
+        for (int p = 1; p <= count && showsFigure() != figure; ++p) goTo(p);
+        return showsFigure() == figure;
+    }
+    if (which == QLatin1String("portrait")) {
+        auto portrait = [exam] {
+            return exam->exam().Item(exam->position())->qtype / 10 % 10 == 2;
+        };
+        for (int p = 1; p <= count && !portrait(); ++p) goTo(p);
+        return portrait();
+    }
+    if (which == QLatin1String("list")) {
+        for (int p = 1; p <= 12; ++p) {
+            goTo(p);
+            if (p % 3 != 0) choose(1 + p % 4);
+        }
+        goTo(5);
+        list->showPopup();
+        return true;
+    }
+    if (which != QLatin1String("results")) return false;
+    for (int p = 1; p <= count; ++p) {
+        goTo(p);
+        const int right = exam->exam().Item(p)->correctanswer;
+        choose(p % 4 == 0 ? right % 4 + 1 : right);
+    }
+    exam->findChild<QAbstractButton*>(QStringLiteral("cmdstop"))->click();
+    return exam->marked();
+}
+
 // A whole exercise played on the bank as a user plays it: sections 5 and 6
 // ticked, 30 questions, a wrong first try now and then, a look back in the
 // browser, the results, a repeat pass and its results, and the review. A
@@ -566,6 +616,16 @@ int main(int argc, char* argv[]) {
                 out << "no state " << name << "\n";
                 continue;
             }
+        } else if (screenName == QLatin1String(screen::Exam)) {
+            if (!ShowExamState(trainer, name.section(QLatin1Char('-'), 1))) {
+                out << "no state " << name << "\n";
+                continue;
+            }
+        } else if (screenName == QLatin1String(screen::Exam)) {
+            if (!ShowExamState(trainer, name.section(QLatin1Char('-'), 1))) {
+                out << "no state " << name << "\n";
+                continue;
+            }
         } else if (screenName == QLatin1String(screen::Question)) {
             if (!ShowQuestionState(trainer, name.section(QLatin1Char('-'), 1))) {
                 out << "no state " << name << "\n";
@@ -582,6 +642,8 @@ int main(int argc, char* argv[]) {
         }
         Settle(400);
         grab(name);
+        if (screenName == QLatin1String(screen::Exam))
+            trainer.screens().loaded(screenName)->findChild<QComboBox*>()->hidePopup();
         trainer.screens().hide(screenName);
         if (backdrop) backdrop->hide();
     }

@@ -140,6 +140,31 @@ TEST(DrawOptions, ThreeOptionQuestionShowsItsNoteInSmallOliveType) {
     EXPECT_EQ(drawn.optionDHeight, 500);
 }
 
+TEST(DrawPlainOptions, AddsNoFullStopsEvenWhereTheQuestionScreenWould) {
+    RecordedAreas r;
+    DrawnQuestion drawn =
+        DrawQuestion(r.areas, q("Which?"), 2, std::nullopt, QuestionGeometry::MockExam());
+    DrawPlainOptions(r.areas, drawn, MakeOptions({"w", "x", "y", "z"}));
+    EXPECT_EQ(r.a.texts(), Lines({"w", ""}));
+    EXPECT_EQ(r.d.texts(), Lines({"z", ""}));
+}
+
+TEST(DrawPlainOptions, ThreeOptionQuestionLeavesDEmptyWithoutItsNote) {
+    RecordedAreas r;
+    DrawnQuestion drawn =
+        DrawQuestion(r.areas, q("Which?"), 101, std::nullopt, QuestionGeometry::MockExam());
+    DrawPlainOptions(r.areas, drawn, MakeOptions({"x", "y", "z", "stale"}));
+    EXPECT_EQ(r.c.texts(), Lines({"z", ""}));
+    EXPECT_TRUE(r.d.lines().empty());
+    EXPECT_EQ(drawn.options(4), OptionLines{});
+}
+
+TEST(PlaceStem, MockExamStemBesideItsFigureOrAtItsDesignPlace) {
+    const QuestionGeometry exam = QuestionGeometry::MockExam();
+    EXPECT_EQ(PlaceStem(21, PictureSize{1800, 3000}, exam).stemLeft, 1080 + 1800 + 175);
+    EXPECT_EQ(PlaceStem(21, PictureSize{2900, 3000}, exam).stemLeft, 4680);
+}
+
 TEST(DrawQuestion, LandscapeStemBoldsItsLastTwoLines) {
     RecordedAreas r;
     const DrawnQuestion drawn =

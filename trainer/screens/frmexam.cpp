@@ -1,0 +1,531 @@
+#include "screens/frmexam.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "platform/Busy.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+#include "platform/PictureBox.h"
+#include "platform/ResponseButton.h"
+#include "platform/ScreenNames.h"
+#include "platform/Screens.h"
+#include "platform/TextSurfaceWidget.h"
+#include "platform/Tips.h"
+#include "platform/TrainerApp.h"
+#include "screens/ExamPictures.h"
+#include "text/CodedText.h"
+#include "text/Colours.h"
+#include "text/DrawShadowFrame.h"
+#include "text/LayoutCode.h"
+#include "text/NameSubstitution.h"
+
+namespace pelbry {
+
+namespace {
+
+// The canvas reaches down to option d; the hidden "?" button lies below it.
+constexpr QSize kDesign{9600, 7700};
+
+constexpr QPoint kFrame{120, 120};
+constexpr int kFrameHeight = 975;
+constexpr int kFrameWidth = kDesign.width() - 285;
+constexpr QSize kToolButton{1095, 615};
+
+constexpr int kStemLeft = 1080, kStemTop = 1200;
+constexpr QSize kPortraitStem{3900, 3605};
+constexpr int kOptionTops[] = {4815, 5520, 6240, 6915};
+constexpr QSize kResultsPanel{7215, 4455};
+constexpr int kRowTop = 840, kRowStep = 240;
+// The section names reach to just short of the questions column, so that the
+// longest of them shows whole.
+constexpr int kNameWidth = 3240;
+constexpr int kCorrectLeft = 5040, kCorrectWidth = 1200;
+
+const char* const kAnswerNames[] = {"optanswer0", "optanswer1", "optanswer2", "optanswer3",
+                                    "optanswer4"};
+const char* const kOptionNames[] = {"picOpA", "picOpB", "picOpC", "picOpD"};
+
+const QString kSerif = QStringLiteral("MS Serif");
+constexpr double kTextPoints = 13.5;
+
+// A point in the tool bar, on the form's canvas.
+constexpr QRect InFrame(int x, int y, int w, int h) {
+    return {kFrame.x() + x, kFrame.y() + y, w, h};
+}
+
+// The results panel is centred on the screen; its controls are placed by
+// their positions in it.
+constexpr QPoint kPanel{(kDesign.width() - kResultsPanel.width()) / 2,
+                        (kDesign.height() - kResultsPanel.height()) / 2};
+constexpr QRect InPanel(int x, int y, int w, int h) {
+    return {kPanel.x() + x, kPanel.y() + y, w, h};
+}
+
+// A stem as one line of the question list: its character codes shown, its
+// line ends and markup spaces as spaces.
+QString ListLine(const QString& stem) {
+    static const QRegularExpression kParagraphMarks(QStringLiteral("(^|\\n)\\s*(oitf|tfpl)\\b"));
+    QString text = ExpandCharacterCodes(stem);
+    text.replace(kParagraphMarks, QStringLiteral("\\1"));
+    text.replace(QLatin1Char('|'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+}  // namespace
+
+frmexam::frmexam(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
+    setBackground(colours::ScreenGrey);
+    build();
+    buildResults();
+}
+
+void frmexam::build() {
+    auto* frame = new QGroupBox(this);
+    Frame1_ = add(frame, "Frame1", {kFrame.x(), kFrame.y(), kFrameWidth, kFrameHeight});
+
+    auto tool = [this](const char* name, const QString& caption, int left, ExamPicture picture) {
+        auto* b = addCommand(name, QString(),
+                             InFrame(left, 240, kToolButton.width(), kToolButton.height()),
+                             TrainerFont(QStringLiteral("MS Sans Serif"), 8.25));
+        b->setIcon(ExamIcon(picture));
+        b->setAccessibleName(caption);
+        b->setActsOnClickAlways(true);
+        return b;
+    };
+    cmdback_ = tool("cmdback", QStringLiteral("Previous Question"), 120, ExamPicture::Back);
+    cmdforward_ = tool("cmdforward", QStringLiteral("Next Question"), 1320, ExamPicture::Forward);
+    cmdstop_ =
+        tool("cmdstop", QStringLiteral("Stop the exam and mark answers"), 2520, ExamPicture::Stop);
+    connect(cmdback_, &ResponseButton::responded, this, BusyHandler([this] { back(); }));
+    connect(cmdforward_, &ResponseButton::responded, this, BusyHandler([this] { forward(); }));
+    connect(cmdstop_, &ResponseButton::responded, this, [this] { stop(); });
+
+    const QString label1 = QStringLiteral("Select Question for Review.");
+    Label1_ = add(new QLabel(label1, this), "Label1", InFrame(3840, 330, 2400, 195),
+                  TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true), label1);
+    lstqns_ = add(new QComboBox(this), "lstqns", InFrame(3840, 525, kFrameWidth - 4040, 330),
+                  TrainerFont(QStringLiteral("MS Sans Serif"), 8.25));
+    lstqns_->setMaxVisibleItems(20);
+    if (auto* view = qobject_cast<QListView*>(lstqns_->view()))
+        view->setTextElideMode(Qt::ElideRight);
+    connect(lstqns_, &QComboBox::activated, this,
+            [this](int index) { Busy([this, index] { listChosen(index); }); });
+    // The time is read at a glance: bold, the label reaching left of its
+    // design left edge so that the whole text shows.
+    lbltime_ =
+        add(new QLabel(clock_.text(), this), "lbltime", InFrame(kFrameWidth - 3000, 240, 2880, 255),
+            TrainerFont(QStringLiteral("MS Sans Serif"), 9, true));
+    lbltime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblqn_ = add(new QLabel(this), "lblqn", {120, 1200, 900, 420},
+                 TrainerFont(QStringLiteral("Arial"), 15.75, true));
+    lblid_ = add(new QLabel(this), "lblid", {120, 1560, 900, 255},
+                 TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lblid_->hide();
+
+    auto textArea = [this](const char* name, const QRect& place) {
+        auto* area = add(new TextSurfaceWidget(this), name, place);
+        area->surface().setFont(kSerif, kTextPoints, false);
+        area->surface().setBackground(colours::ScreenGrey);
+        area->hide();
+        return area;
+    };
+    picStemAlone_ = textArea("picStemAlone", {kStemLeft, kStemTop, 7500, 3645});
+    picStemLFig_ = textArea("picStemLFig", {kStemLeft, 3480, 7500, 1380});
+    picStemPFig_ =
+        textArea("picStemPFig", {4680, kStemTop, kPortraitStem.width(), kPortraitStem.height()});
+    picFig_ = add(new PictureBox(this), "picFig", {kStemLeft, kStemTop, 15, 15});
+    picFig_->hide();
+
+    auto* answers = new QButtonGroup(this);
+    const QFont answerFont = TrainerFont(QStringLiteral("MS Sans Serif"), 18);
+    for (int i = 0; i <= 4; ++i) {
+        const QString caption = i == 0 ? QStringLiteral("?") : QString(QChar(u'A' + i - 1));
+        const QRect place =
+            i == 0 ? QRect(360, 7560, 675, 495) : QRect(360, kOptionTops[i - 1], 675, 495);
+        auto* b = add(new QRadioButton(caption, this), kAnswerNames[i], place, answerFont, caption);
+        b->setAutoFillBackground(true);
+        answers->addButton(b, i);
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) answerChosen(i);
+        });
+        optanswer_[static_cast<std::size_t>(i)] = b;
+    }
+    optanswer_[0]->hide();
+    for (int i = 0; i < 4; ++i) {
+        auto* area =
+            textArea(kOptionNames[i], {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700});
+        area->installEventFilter(this);
+        area->setCursor(Qt::PointingHandCursor);
+        picOp_[static_cast<std::size_t>(i)] = area;
+    }
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1000);
+    connect(Timer1_, &QTimer::timeout, this, &frmexam::tick);
+}
+
+void frmexam::buildResults() {
+    fraresults_ = add(new QGroupBox(QStringLiteral("Test Results"), this), "fraresults",
+                      {kPanel.x(), kPanel.y(), kResultsPanel.width(), kResultsPanel.height()},
+                      TrainerFont(QStringLiteral("Arial"), 15.75, true));
+    fraresults_->setAutoFillBackground(true);
+    auto label = [this](const char* name, const QString& text, const QRect& place,
+                        const QFont& font) {
+        auto* l = add(new QLabel(text, this), name, place, font);
+        results_.push_back(l);
+        return l;
+    };
+    const QFont heading = TrainerFont(QStringLiteral("Arial"), 12, true);
+    const QFont row = TrainerFont(QStringLiteral("Arial"), 8.25);
+    // Each column's heading centred over its figures; the section names end
+    // where the questions column begins.
+    struct Column {
+        const char* heading;
+        const char* text;
+        const char* rows;
+        int left;
+        int width;
+        Qt::Alignment align;
+    };
+    const Column columns[] = {
+        {"lblhsection", "SECTION", "lblsectionname", 120, kNameWidth, Qt::AlignRight},
+        {"lblhquestions", "QUESTIONS", "lblnumqns", 3480, 1420, Qt::AlignHCenter},
+        {"lblhcorrect", "CORRECT", "lblcorrect", kCorrectLeft, kCorrectWidth, Qt::AlignHCenter},
+        {"lblhpercent", "%", "lblpercent", 6360, 720, Qt::AlignHCenter},
+    };
+    std::array<std::array<QLabel*, 8>*, 4> rows = {&lblsectionname_, &lblnumqns_, &lblcorrect_,
+                                                   &lblpercent_};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const Column& col = columns[c];
+        QLabel* h = label(col.heading, QString::fromLatin1(col.text),
+                          InPanel(col.left, 480, col.width, 300), heading);
+        SetColours(h, std::nullopt, colours::Blue);
+        h->setAlignment(col.align | Qt::AlignVCenter);
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray name = QByteArray(col.rows) + QByteArray::number(i);
+            QLabel* l = label(name.constData(), {},
+                              InPanel(col.left, kRowTop + kRowStep * i, col.width, 240), row);
+            l->setAlignment(col.align | Qt::AlignVCenter);
+            (*rows[c])[static_cast<std::size_t>(i)] = l;
+        }
+    }
+    QLabel* rule =
+        label("lnrule", {}, InPanel(kCorrectLeft + 300, 2800, kCorrectWidth - 600, 15), row);
+    SetColours(rule, colours::Black);
+    lbltotal_ = label("lbltotal", {}, InPanel(kCorrectLeft, 2880, kCorrectWidth, 240), row);
+    lbltotal_->setAlignment(Qt::AlignCenter);
+    QLabel* total =
+        label("lbltotalheading", QStringLiteral("TOTAL"), InPanel(360, 3000, 1200, 300), heading);
+    SetColours(total, std::nullopt, colours::Blue);
+    lbltotalpercent_ = label("lbltotalpercent", {}, InPanel(1680, 3000, 1200, 300), heading);
+    QLabel* note = label("lblnote",
+                         QStringLiteral("The actual pass rate varies between 45 and 65 percent. "
+                                        "We recommend setting a personal target of 75%."),
+                         InPanel(360, 3480, 5280, 720), row);
+    note->setWordWrap(true);
+    cmdok_ = addCommand("cmdok", QString(),
+                        InPanel(5880, 3540, kToolButton.width(), kToolButton.height()),
+                        TrainerFont(QStringLiteral("MS Sans Serif"), 8.25));
+    cmdok_->setIcon(ExamIcon(ExamPicture::Ok));
+    cmdok_->setAccessibleName(QStringLiteral("Confirm and close"));
+    cmdok_->setActsOnClickAlways(true);
+    connect(cmdok_, &ResponseButton::responded, this, [this] { close(); });
+    results_.push_back(cmdok_);
+    fraresults_->hide();
+    for (QWidget* w : results_) w->hide();
+}
+
+void frmexam::applyTips() {
+    SetTips(app().state().ShowDetails != 0,
+            {{cmdback_, QStringLiteral("Previous Question")},
+             {cmdforward_, QStringLiteral("Next Question")},
+             {cmdstop_, QStringLiteral("Stop the exam and mark answers")},
+             {optanswer_[0], QStringLiteral("Not sure - leave for later review")},
+             {cmdok_, QStringLiteral("Confirm and close")}});
+}
+
+// --- Loading: the examination is drawn afresh each time the screen opens.
+
+void frmexam::load() {
+    applyTips();
+    ExamBuild build = BuildExam(app().state().TotItmSylSec, app().random());
+    const QString shortfall = ShortfallMessage(build.shortfalls);
+    if (!shortfall.isEmpty())
+        app().messages().ok(QStringLiteral("Mock RAE Exam"), shortfall,
+                            MessageBoxes::Icon::Information);
+    exam_ = std::move(build.exam);
+    lstqns_->clear();
+    const QIcon noAnswer = ExamListImage(QStringLiteral("noanswer"));
+    for (int i = 1; i <= exam_.Count(); ++i) {
+        const QString key = QStringLiteral("Q%1").arg(i);
+        lstqns_->addItem(noAnswer, key, key);
+    }
+    lblid_->setVisible(
+        !QDir(app().programFolder()).entryList({QStringLiteral("*.frm")}, QDir::Files).isEmpty());
+    position_ = 1;
+    if (exam_.Count() > 0) ShowExamQuestion();
+    clock_ = ExamClock{};
+    lbltime_->setText(clock_.text());
+    Timer1_->start();
+    // Letters and Enter reach the screen before whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+// --- Drawing a question
+
+ExamQn& frmexam::current() {
+    return *exam_.Item(position_);
+}
+
+QuestionAreas frmexam::areas() {
+    QuestionAreas a{
+        picStemAlone_->surface(), picStemLFig_->surface(), picStemPFig_->surface(), {}, noFoot_};
+    for (int i = 1; i <= 4; ++i) a.options(i) = &picOp_[static_cast<std::size_t>(i - 1)]->surface();
+    return a;
+}
+
+std::optional<PictureSize> frmexam::loadFigure(int figureId) {
+    if (figureId == 0 || !picFig_->setFigure(figureId)) {
+        picFig_->clearPicture();
+        return std::nullopt;
+    }
+    const QSize size = picFig_->designSize();
+    return PictureSize{size.width(), size.height()};
+}
+
+void frmexam::ShowExamQuestion() {
+    if (exam_.Item(position_) == nullptr) return;
+    TrainerState& s = app().state();
+    cmdback_->setEnabled(position_ > 1);
+    cmdforward_->setEnabled(position_ < exam_.Count());
+    lblqn_->setText(QStringLiteral("Q%1").arg(position_));
+    ExamQn& qn = current();
+    lblid_->setText(QStringLiteral("S%1Q%2").arg(qn.qsection).arg(qn.qnumber));
+    lstqns_->setCurrentIndex(position_ - 1);
+    if (qn.answergiven >= 0 && qn.answergiven <= 4) {
+        optanswer_[static_cast<std::size_t>(qn.answergiven)]->setChecked(true);
+        paintAnswerButtons(qn.answergiven);
+    }
+
+    for (QWidget* w : {static_cast<QWidget*>(picFig_), static_cast<QWidget*>(picStemAlone_),
+                       static_cast<QWidget*>(picStemLFig_), static_cast<QWidget*>(picStemPFig_)})
+        w->hide();
+    surface().clear();
+
+    std::optional<PictureSize> figure;
+    if (qn.shown()) {
+        figure = loadFigure(qn.picnum);
+    } else {
+        const QuestionRecord* record = app().bank().question(qn.itemN());
+        if (record == nullptr) return;
+        QuestionRecord q = *record;
+        figure = loadFigure(q.FigureId);
+        const int16 code = ComputeLayoutCode(q, figure, app().random());
+        SubstNames(q, s, app().random(), CursorStart::MockExamination);
+        s.RightOption = q.RightOption;
+        FixExamQuestion(qn, q.Stem, q.Options, q.RightOption, code, q.FigureId, app().random());
+    }
+
+    QuestionAreas a = areas();
+    drawn_ = DrawQuestion(a, qn.question, qn.qtype, figure, QuestionGeometry::MockExam());
+    s.FinalLineMark = drawn_.finalLineMark();
+    const StemPlacement& p = drawn_.placement;
+    picStemAlone_->setVisible(p.area == StemArea::Alone);
+    picStemLFig_->setVisible(p.area == StemArea::UnderFigure);
+    picStemPFig_->setVisible(p.area == StemArea::BesideFigure);
+    if (p.area == StemArea::BesideFigure)
+        setDesignRect(picStemPFig_,
+                      {p.stemLeft, kStemTop, kPortraitStem.width(), kPortraitStem.height()});
+    if (p.area != StemArea::Alone && figure) {
+        // The figure takes the stem area's top left corner, its foot where it falls.
+        setDesignRect(picFig_, {kStemLeft, kStemTop, figure->width, figure->height});
+        picFig_->show();
+        DrawShadowFrame(surface(), s, kStemLeft, kStemTop, figure->width, figure->height, 4);
+    }
+
+    Options shown;
+    shown(1) = qn.answera;
+    shown(2) = qn.answerb;
+    shown(3) = qn.answerc;
+    shown(4) = qn.answerd;
+    DrawPlainOptions(a, drawn_, shown);
+    for (TextSurfaceWidget* area : picOp_) area->show();
+
+    setListText(position_, qn);
+    if (qn.correctanswer >= 1 && qn.correctanswer <= 4)
+        lblid_->setText(lblid_->text() + QChar(u'A' + qn.correctanswer - 1));
+}
+
+void frmexam::setListText(int position, const ExamQn& qn) {
+    lstqns_->setItemText(position - 1,
+                         QStringLiteral("Q%1 %2").arg(position).arg(ListLine(qn.question)));
+}
+
+void frmexam::paintAnswerButtons(int chosen) {
+    for (int i = 1; i <= 4; ++i)
+        SetColours(optanswer_[static_cast<std::size_t>(i)],
+                   i == chosen ? colours::ChosenAnswer : colours::ScreenGrey);
+}
+
+// --- Answering
+
+void frmexam::answerChosen(int i) {
+    if (marked_ || exam_.Count() == 0) return;
+    ExamQn& qn = current();
+    qn.answergiven = i;
+    paintAnswerButtons(i);
+    setListText(position_, qn);
+    // Only the questions still unanswered keep their image.
+    if (i > 0) lstqns_->setItemIcon(position_ - 1, QIcon());
+}
+
+bool frmexam::keyPressed(int key) {
+    if (marked_) return false;
+    switch (key) {
+        case Qt::Key_A:
+        case Qt::Key_B:
+        case Qt::Key_C:
+        case Qt::Key_D:
+            optanswer_[static_cast<std::size_t>(key - Qt::Key_A + 1)]->setChecked(true);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Busy([this] { forward(); });
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool frmexam::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        // An open drop-down list keeps its own keys.
+        if (lstqns_->view()->isVisible() && watched != this) return false;
+        return keyPressed(key->key());
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 4; ++i)
+            if (watched == picOp_[static_cast<std::size_t>(i)] && !marked_) {
+                optanswer_[static_cast<std::size_t>(i + 1)]->setChecked(true);
+                return true;
+            }
+    }
+    return TrainerScreen::eventFilter(watched, event);
+}
+
+void frmexam::keyPressEvent(QKeyEvent* event) {
+    if (!keyPressed(event->key())) TrainerScreen::keyPressEvent(event);
+}
+
+void frmexam::resizeEvent(QResizeEvent* event) {
+    TrainerScreen::resizeEvent(event);
+    for (ResponseButton* b : {cmdback_, cmdforward_, cmdstop_, cmdok_}) {
+        const int side = std::min(b->width(), b->height()) * 4 / 5;
+        b->setIconSize({side, side});
+    }
+    const int side = std::max(12, lstqns_->height() - 8);
+    lstqns_->setIconSize({side, side});
+    // The dropped-down list keeps to the width of the box, its long stems cut
+    // short, rather than spreading over the tool bar.
+    if (QWidget* popup = lstqns_->view()->window(); popup != window())
+        popup->setMaximumWidth(lstqns_->width());
+}
+
+// --- Moving about
+
+void frmexam::back() {
+    if (marked_) return;
+    if (position_ > 1) --position_;
+    ShowExamQuestion();
+}
+
+void frmexam::forward() {
+    if (marked_) return;
+    if (position_ < exam_.Count()) ++position_;
+    ShowExamQuestion();
+}
+
+void frmexam::listChosen(int index) {
+    if (marked_ || index < 0 || index >= exam_.Count()) return;
+    position_ = index + 1;
+    ShowExamQuestion();
+}
+
+// --- The clock and the marking
+
+void frmexam::tick() {
+    if (marked_) return;
+    const bool timeUp = clock_.tick();
+    lbltime_->setText(clock_.text());
+    if (timeUp) Mark();
+}
+
+void frmexam::stop() {
+    if (marked_) return;
+    if (const std::optional<int> first = FirstUnanswered(exam_)) {
+        const bool yes =
+            app().messages().yesNo(QStringLiteral("You have not answered all Questions"),
+                                   QStringLiteral("Are you sure you want to Stop"), true);
+        // The clock runs on while the question is open and may have marked
+        // the examination meanwhile; the panel then stays as it is.
+        if (marked_) return;
+        if (!yes) {
+            position_ = *first;
+            ShowExamQuestion();
+            return;
+        }
+    }
+    Mark();
+}
+
+void frmexam::Mark() {
+    marked_ = true;
+    Timer1_->stop();
+    const ExamMarks marks = MarkExam(exam_);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Frame1_, cmdback_, cmdforward_, cmdstop_, Label1_, lstqns_, lbltime_, picStemAlone_,
+             picStemLFig_, picStemPFig_, picFig_, lblqn_, lblid_})
+        w->hide();
+    for (TextSurfaceWidget* area : picOp_) area->hide();
+    for (QRadioButton* b : optanswer_) b->hide();
+    surface().clear();
+
+    const TrainerState& s = app().state();
+    for (int i = 1; i <= 8; ++i) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        const ExamSectionMark& m = marks.sections(i);
+        lblsectionname_[at]->setText(s.SylSecName(i));
+        lblnumqns_[at]->setText(QString::number(m.asked));
+        lblcorrect_[at]->setText(QString::number(m.correct));
+        lblpercent_[at]->setText(ExamPercentText(m.correct, m.asked));
+    }
+    lbltotal_->setText(QString::number(marks.correct));
+    lbltotalpercent_->setText(ExamTotalPercentText(marks));
+    fraresults_->show();
+    for (QWidget* w : results_) {
+        w->show();
+        w->raise();
+    }
+    cmdok_->setFocus();
+}
+
+void frmexam::close() {
+    fraresults_->hide();
+    app().screens().unload(QString::fromLatin1(screen::Exam));
+}
+
+}  // namespace pelbry

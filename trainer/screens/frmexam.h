@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "choice/Exam.h"
+#include "choice/MockExam.h"
+#include "platform/TrainerScreen.h"
+#include "text/QuestionDrawing.h"
+#include "text/RecordingSurface.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTimer;
+
+namespace pelbry {
+
+class PictureBox;
+class ResponseButton;
+class TextSurfaceWidget;
+
+// The mock examination: 80 questions drawn when the screen loads, answered
+// in any order against a clock of 2 h 15 min, then marked by section. It
+// keeps its own collection of answers and leaves the exercise alone; the
+// rules are choice/MockExam.h's and the drawing text/QuestionDrawing.h's.
+class frmexam : public TrainerScreen {
+public:
+    explicit frmexam(TrainerApp& app);
+
+    void load() override;
+
+    // One second of the clock (Timer1 calls it every 1000 ms).
+    void tick();
+
+    const Exam& exam() const { return exam_; }
+    int position() const { return position_; }
+    bool marked() const { return marked_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    void buildResults();
+    void applyTips();
+
+    // The handlers.
+    void ShowExamQuestion();
+    void answerChosen(int i);
+    bool keyPressed(int key);
+    void back();
+    void forward();
+    void listChosen(int index);
+    void stop();
+    void Mark();
+    void close();
+
+    ExamQn& current();
+    std::optional<PictureSize> loadFigure(int figureId);
+    void paintAnswerButtons(int chosen);
+    void setListText(int position, const ExamQn& qn);
+    QuestionAreas areas();
+
+    Exam exam_;
+    int position_ = 1;
+    ExamClock clock_;
+    bool marked_ = false;
+    DrawnQuestion drawn_;
+    RecordingSurface noFoot_;  // the examination shows no comments
+
+    QWidget* Frame1_ = nullptr;
+    ResponseButton* cmdback_ = nullptr;
+    ResponseButton* cmdforward_ = nullptr;
+    ResponseButton* cmdstop_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QComboBox* lstqns_ = nullptr;
+    QLabel* lbltime_ = nullptr;
+    QLabel* lblqn_ = nullptr;
+    QLabel* lblid_ = nullptr;
+    TextSurfaceWidget* picStemAlone_ = nullptr;
+    TextSurfaceWidget* picStemLFig_ = nullptr;
+    TextSurfaceWidget* picStemPFig_ = nullptr;
+    PictureBox* picFig_ = nullptr;
+    std::array<QRadioButton*, 5> optanswer_{};
+    std::array<TextSurfaceWidget*, 4> picOp_{};
+    QTimer* Timer1_ = nullptr;
+
+    QGroupBox* fraresults_ = nullptr;
+    std::array<QLabel*, 8> lblsectionname_{}, lblnumqns_{}, lblcorrect_{}, lblpercent_{};
+    QLabel* lbltotal_ = nullptr;
+    QLabel* lbltotalpercent_ = nullptr;
+    ResponseButton* cmdok_ = nullptr;
+    std::vector<QWidget*> results_;  // the panel's own controls, shown with it
+};
+
+}  // namespace pelbry
