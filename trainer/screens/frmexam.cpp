@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -386,8 +387,14 @@ void frmexam::answerChosen(int i) {
     qn.answergiven = i;
     paintAnswerButtons(i);
     setListText(position_, qn);
-    // Only the questions still unanswered keep their image.
-    if (i > 0) lstqns_->setItemIcon(position_ - 1, QIcon());
+    // Only the questions still unanswered keep their image. An answered one
+    // gets a clear picture of the same size, so that its text stays in line
+    // with the others.
+    if (i > 0) {
+        QPixmap clear(64, 64);
+        clear.fill(Qt::transparent);
+        lstqns_->setItemIcon(position_ - 1, QIcon(clear));
+    }
 }
 
 bool frmexam::keyPressed(int key) {

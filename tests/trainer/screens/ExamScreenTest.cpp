@@ -25,6 +25,16 @@ using namespace pelbry::test;
 
 namespace {
 
+// Whether a list item's image has anything to see: an answered question's
+// image is cleared but keeps its room.
+bool ShowsImage(const QIcon& icon) {
+    const QImage image = icon.pixmap(16, 16).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
 const QString kExam = QString::fromLatin1(screen::Exam);
 const QString kSelection = QString::fromLatin1(screen::Selection);
 constexpr int kPerSection = 20;
@@ -166,7 +176,7 @@ private slots:
         QCOMPARE(t.list()->itemData(1).toString(), QStringLiteral("Q2"));
         QCOMPARE(t.list()->itemText(1), QStringLiteral("Q2"));
         QCOMPARE(t.list()->itemText(0), QStringLiteral("Q1 ") + t.at(1).question);
-        QVERIFY(!t.list()->itemIcon(79).isNull());
+        QVERIFY(ShowsImage(t.list()->itemIcon(79)));
         QCOMPARE(t.label("lblqn"), QStringLiteral("Q1"));
         QCOMPARE(t.label("lbltime"), QStringLiteral("Time Remaining : 2h 15m 0s"));
         QVERIFY(!t.control("cmdback")->isEnabled());
@@ -198,7 +208,7 @@ private slots:
                  ToQColor(colours::ChosenAnswer));
         QCOMPARE(t.answerButton(1)->palette().color(QPalette::Window),
                  ToQColor(colours::ScreenGrey));
-        QVERIFY(t.list()->itemIcon(0).isNull());
+        QVERIFY(!ShowsImage(t.list()->itemIcon(0)));
         QTest::mouseClick(t.control("picOpC"), Qt::LeftButton);
         QCOMPARE(t.here().answergiven, 3);
         QVERIFY(t.answerButton(3)->isChecked());
@@ -220,7 +230,7 @@ private slots:
         QCOMPARE(t.exam()->position(), 2);
         QCOMPARE(t.label("lblqn"), QStringLiteral("Q2"));
         QVERIFY(t.answerButton(0)->isChecked());  // nothing chosen yet
-        QVERIFY(t.list()->itemIcon(1).isNull() == false);
+        QVERIFY(ShowsImage(t.list()->itemIcon(1)));
     }
 
     void movedAboutByButtonsAndList() {
