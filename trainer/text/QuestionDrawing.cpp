@@ -111,24 +111,29 @@ DrawnQuestion DrawQuestion(QuestionAreas& areas, const QString& stem, int layout
     return drawn;
 }
 
-void DrawOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown) {
+namespace {
+
+// The options as split; in an exercise the options the stem calls for close
+// with a full stop and a three-option question gets its note in option d's
+// area, while the mock examination adds nothing.
+void DrawSplitOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown,
+                      bool asExercise) {
     const bool threeOption = IsThreeOption(drawn.layoutCode);
     const int last = threeOption ? 3 : 4;
     const int16 mark = drawn.finalLineMark();
-    for (int i = 1; i <= 4; ++i) areas.option(i).clear();
-    for (int i = 1; i <= last; ++i) {
-        drawn.options(i) = SplitOption(shown(i), mark);
+    for (int i = 1; i <= 4; ++i) {
+        drawn.options(i) = i <= last ? SplitOption(shown(i), mark) : OptionLines{};
         drawn.grey(i) = false;
+        if (i > last) {
+            areas.option(i).clear();
+            continue;
+        }
         // The last option closes with a full stop whatever the stem.
-        const bool complete = i == last || CompletesEveryOption(drawn.layoutCode);
-        const OptionLines& lines = complete ? Completed(drawn.options(i), mark) : drawn.options(i);
-        TextSurface& s = areas.option(i);
-        s.setColour(colours::Black);
-        PrintCodedLine(s, lines.line1);
-        PrintCodedLine(s, lines.line2);
+        const bool complete = asExercise && (i == last || CompletesEveryOption(drawn.layoutCode));
+        DrawLines(areas.option(i), complete ? Completed(drawn.options(i), mark) : drawn.options(i),
+                  colours::Black);
     }
-    if (threeOption) {
-        drawn.options(4) = {};
+    if (threeOption && asExercise) {
         TextSurface& d = areas.option(4);
         drawn.optionDHeight = kThreeOptionHeight;
         d.setColour(colours::Olive);
@@ -139,16 +144,14 @@ void DrawOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& show
     }
 }
 
+}  // namespace
+
+void DrawOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown) {
+    DrawSplitOptions(areas, drawn, shown, true);
+}
+
 void DrawPlainOptions(QuestionAreas& areas, DrawnQuestion& drawn, const Options& shown) {
-    const int last = IsThreeOption(drawn.layoutCode) ? 3 : 4;
-    for (int i = 1; i <= 4; ++i) {
-        drawn.options(i) = i <= last ? SplitOption(shown(i), drawn.finalLineMark()) : OptionLines{};
-        drawn.grey(i) = false;
-        if (i <= last)
-            DrawLines(areas.option(i), drawn.options(i), colours::Black);
-        else
-            areas.option(i).clear();
-    }
+    DrawSplitOptions(areas, drawn, shown, false);
 }
 
 // A stored question shown with its answer and comment, as a review and the
