@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <memory>
 
-#include "Artwork.h"
 #include "DesktopBrowser.h"
 #include "ErrorBox.h"
 #include "InputBlockedWait.h"
@@ -19,8 +18,9 @@ using namespace leafgate;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Leafgate"));
-    QApplication::setWindowIcon(
-        QIcon(RenderArtwork(QStringLiteral(":/artwork/Leafgate.svg"), QSize(64, 64))));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pelbry.Leafgate"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.pelbry.Leafgate.svg")));
 
     auto splash = std::make_unique<TfrmSplash>();
     splash->show();

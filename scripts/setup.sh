@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth x11-utils poppler-utils
+  # the packages, the disc image and their checks
+  dpkg-dev file xorriso debootstrap desktop-file-utils appstream imagemagick
 )
 
 missing=()

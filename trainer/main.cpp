@@ -2,6 +2,7 @@
 // whole start-up; from then on the screens drive the program until the exit
 // dialog ends it.
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 
 #include "TrainerScreens.h"
@@ -18,6 +19,9 @@ using namespace pelbry;
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelbry"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pelbry.Pelbry"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.pelbry.Pelbry.svg")));
     InstallFontSubstitutions();
 
     SystemClock clock;
