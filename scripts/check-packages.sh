@@ -37,6 +37,7 @@ trap cleanup EXIT
 echo "== Package contents"
 for p in "${programs[@]}"; do
   deb=$(compgen -G "$packages/${p}_*.deb")
+  mkdir -p "$work/contents/$p"
   dpkg-deb -x "$deb" "$work/contents/$p"
   tree=$work/contents/$p/usr
   id=${desktop_id[$p]}
@@ -68,8 +69,10 @@ echo "== apt install of the packages"
 started=$SECONDS
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 in_root apt-get update -qq
+debs=()
+for deb in "$root"/tmp/packages/*.deb; do debs+=("/tmp/packages/${deb##*/}"); done
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  /tmp/packages/*.deb >"$work/apt.log" 2>&1 || { tail -30 "$work/apt.log"; fail "apt could not install the packages"; }
+  "${debs[@]}" >"$work/apt.log" 2>&1 || { tail -30 "$work/apt.log"; fail "apt could not install the packages"; }
 echo "apt install: $((SECONDS - started)) s, $(grep -c '^Setting up' "$work/apt.log") packages set up"
 for p in "${programs[@]}"; do
   in_root dpkg-query -W -f='${Status}\n' "$p" | grep -q 'install ok installed' || fail "$p is not installed"
