@@ -54,6 +54,18 @@ echo "== The launcher against the disc's files"
 chmod -R a-w "$work/disc"
 DISC_ROOT=$work/disc QT_QPA_PLATFORM=offscreen "$check" -silent || fail "the launcher did not open the start page"
 
+echo "== autorun without a usable Leafgate"
+# A desktop without Qt 6 cannot start the launcher; autorun must then hand the
+# start page to the desktop's opener itself. An unknown Qt platform stands in
+# for the missing libraries, and a stand-in xdg-open records its argument.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\necho "$@" >"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+PATH=$work/bin:$PATH QT_QPA_PLATFORM=none "$work/disc/autorun" >/dev/null 2>&1 || true
+[ "$(cat "$work/opened" 2>/dev/null)" = "$work/disc/index.htm" ] \
+  || fail "autorun did not open index.htm when Leafgate could not run"
+echo "autorun opened index.htm itself"
+
 echo "== The trainer straight from the read-only disc"
 mkdir -p "$work/home"
 xvfb-run -a -s '-ac -screen 0 1280x1024x24' \
