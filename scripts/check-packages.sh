@@ -30,7 +30,8 @@ cleanup() {
   for m in tmp/.X11-unix proc; do
     mountpoint -q "$root/$m" 2>/dev/null && umount -l "$root/$m"
   done
-  rm -rf "$work"
+  # Never follow a mount that failed to come off into the host.
+  rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 
