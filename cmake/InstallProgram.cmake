@@ -5,8 +5,8 @@
 # bin/ is a relative link to it: the program finds its folder through the
 # link's target, and the tree stays valid wherever it is staged (DESTDIR, a
 # package, the disc). Its icon, desktop entry and AppStream metainfo, named
-# by the desktop id, and its manual page come from packaging/. Each program is a package of its
-# own: the install component is named after the program.
+# by the desktop id, and its manual page come from packaging/. Each program
+# is a package of its own: the install component is named after the program.
 include(GNUInstallDirs)
 
 set(PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
@@ -20,6 +20,13 @@ function(gzip_for_install source output)
     message(FATAL_ERROR "gzip could not compress ${source}")
   endif()
 endfunction()
+
+# One changelog serves every package.
+set(COMPRESSED_DIR ${PROJECT_BINARY_DIR}/compressed)
+if(UNIX)
+  file(MAKE_DIRECTORY ${COMPRESSED_DIR})
+  gzip_for_install(${PACKAGING_DIR}/changelog ${COMPRESSED_DIR}/changelog.Debian.gz)
+endif()
 
 function(install_program)
   cmake_parse_arguments(arg "" "TARGET;ID" "DATA" ${ARGN})
@@ -53,13 +60,10 @@ function(install_program)
   install(FILES ${PACKAGING_DIR}/copyright
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${arg_TARGET} COMPONENT ${component})
 
-  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed)
-  file(MAKE_DIRECTORY ${compressed})
-  gzip_for_install(${PACKAGING_DIR}/man/${arg_TARGET}.1 ${compressed}/${arg_TARGET}.1.gz)
-  gzip_for_install(${PACKAGING_DIR}/changelog ${compressed}/changelog.Debian.gz)
-  install(FILES ${compressed}/${arg_TARGET}.1.gz
+  gzip_for_install(${PACKAGING_DIR}/man/${arg_TARGET}.1 ${COMPRESSED_DIR}/${arg_TARGET}.1.gz)
+  install(FILES ${COMPRESSED_DIR}/${arg_TARGET}.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
-  install(FILES ${compressed}/changelog.Debian.gz
+  install(FILES ${COMPRESSED_DIR}/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${arg_TARGET} COMPONENT ${component})
 endfunction()
 

@@ -19,6 +19,7 @@ shift
 
 # The windows must reach the display, not Qt's offscreen platform.
 unset QT_QPA_PLATFORM
+mkdir -p "$(dirname "$shot")"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$@" >"$log" 2>&1 &
@@ -42,7 +43,7 @@ for _ in $(seq 100); do
     if [ -n "$refused" ]; then
       for _ in $(seq 15); do
         if grep -qxF "$refused" <<<"$(viewable_title)"; then
-          import -window root "$shot" 2>/dev/null || true
+          import -window root "$shot"
           kill "$pid" 2>/dev/null || true
           echo "$class: window \"$refused\" shown ($shot)" >&2
           cat "$log" >&2
@@ -51,7 +52,6 @@ for _ in $(seq 100); do
         sleep 0.2
       done
     fi
-    mkdir -p "$(dirname "$shot")"
     import -window root "$shot"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
