@@ -10,6 +10,12 @@ packages=(
   fonts-liberation2 xvfb xauth x11-utils poppler-utils
   # the packages, the disc image and their checks
   dpkg-dev file xorriso debootstrap desktop-file-utils appstream imagemagick
+  # a compiler cache, so a rebuild on the same machine is cheap
+  ccache
+  # the answer history and its charts
+  libqt6sql6-sqlite qt6-charts-dev
+  # the accessibility bus and a client that reads it like a screen reader
+  at-spi2-core dbus-x11 python3-pyatspi
 )
 
 missing=()
