@@ -2,6 +2,7 @@
 
 #include "pages/formulas/KeyFilters.h"
 #include "pages/formulas/NumberInput.h"
+#include "pages/formulas/Outcome.h"
 
 using namespace dovetone;
 
@@ -91,6 +92,14 @@ TEST(SpinKeyFilter, RefusesPointAndMinus) {
     EXPECT_FALSE(SpinKeyPasses(u'.'));
     EXPECT_FALSE(SpinKeyPasses(u'-'));
     EXPECT_TRUE(SpinKeyPasses(u'3'));
+}
+
+TEST(WithoutResult, KeepsTheCaptionAndShowsADash) {
+    EXPECT_EQ(WithoutResult(QStringLiteral("La = 7.97 uH")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("La =")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("La = \u2014")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("25.620 Miles. (41.220 Km).")), kNoResult);
+    EXPECT_EQ(WithoutResult(QString()), kNoResult);
 }
 
 TEST(EmptyBoxRule, ClearedBoxShowsZero) {
