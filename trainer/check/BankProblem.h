@@ -22,6 +22,13 @@ enum class BankFault {
     StudyTextFit,     // study text longer than the study screen
     OptionFit,        // an option longer than its two lines
     StemFit,          // a stem longer than its area
+    LongestOption,    // the right option too often the longest
+    KeyPositions,     // kept-order keys bunched on some letters
+    CommentHandsOver, // a comment giving the answer or the formula
+    StudyWorksNumbers,  // a study text working a question's own numbers
+    SimilarStems,     // near-identical stems in different groups
+    Explanation,      // an explanation missing or not fitting
+    Coverage,         // a syllabus item not taught, or a map line in error
 };
 
 // One fault of the bank, with the file and the record it was found in.
