@@ -30,8 +30,8 @@ RuleReport CheckComments(const RuleBank& bank) {
             if (q.Comment.trimmed().isEmpty()) continue;
             ++comments;
             const QString item = QStringLiteral("question %1").arg(q.ItemN);
-            QStringList given = NumbersIn(q.Comment).intersect(AnswerNumbers(q, q.RightOption))
-                                    .values();
+            QStringList given =
+                NumbersIn(q.Comment).intersect(AnswerNumbers(q, q.RightOption)).values();
             given.sort();
             if (!given.isEmpty())
                 r.problems.push_back(
@@ -47,8 +47,9 @@ RuleReport CheckComments(const RuleBank& bank) {
                                     "calculation; point to the idea instead.")
                          .arg(sign)});
         }
-    r.figure = QStringLiteral("%1 of %2 comments give a number of the right option or the "
-                              "formula of a calculation")
+    r.figure = QStringLiteral(
+                   "%1 of %2 comments give a number of the right option or the "
+                   "formula of a calculation")
                    .arg(r.problems.size())
                    .arg(comments);
     return r;

@@ -12,9 +12,9 @@ namespace pelbry {
 // of the groups that teach it. One line an item, "ITEM | TITLE | CLASS ...";
 // '#' lines and blank lines are comments.
 struct CoverageItem {
-    QString id;               // "1.10", "O3", "R2.3"
+    QString id;  // "1.10", "O3", "R2.3"
     QString title;
-    QStringList groups;       // classifications, as in the group files
+    QStringList groups;  // classifications, as in the group files
     int line = 0;
 };
 

@@ -24,8 +24,8 @@ RuleReport CheckCoverage(const RuleBank& bank) {
         return r;
     }
     for (const auto& [line, problem] : map->faults)
-        r.problems.push_back({BankFault::Coverage, file, QStringLiteral("line %1").arg(line),
-                              problem});
+        r.problems.push_back(
+            {BankFault::Coverage, file, QStringLiteral("line %1").arg(line), problem});
 
     QHash<QString, int> questionsOf;  // classification -> questions of its groups
     QHash<int, QString> classOfKey;
@@ -44,13 +44,14 @@ RuleReport CheckCoverage(const RuleBank& bank) {
         int questions = 0;
         for (const QString& c : item.groups) {
             if (!questionsOf.contains(c))
-                r.problems.push_back({BankFault::Coverage, file, where,
-                                      QStringLiteral("no group has the classification %1.")
-                                          .arg(c)});
+                r.problems.push_back(
+                    {BankFault::Coverage, file, where,
+                     QStringLiteral("no group has the classification %1.").arg(c)});
             questions += questionsOf.value(c);
         }
         const bool ok = !item.groups.isEmpty() && questions >= kLeastQuestions;
-        if (ok) ++covered;
+        if (ok)
+            ++covered;
         else if (item.groups.isEmpty())
             r.problems.push_back({BankFault::Coverage, file, where,
                                   QStringLiteral("\"%1\" is taught by no group.").arg(item.title)});

@@ -31,8 +31,9 @@ std::optional<QString> FitProblem(const QStringList& lines) {
                 .arg(kLineWidth);
         if (lines[i].contains(QLatin1String("@@")) || lines[i].contains(QLatin1Char('`')) ||
             lines[i].contains(QLatin1Char('|')))
-            return QStringLiteral("line %1 of the explanation holds markup (\"@@\", \"`\" or "
-                                  "\"|\"); it is shown as plain text.")
+            return QStringLiteral(
+                       "line %1 of the explanation holds markup (\"@@\", \"`\" or "
+                       "\"|\"); it is shown as plain text.")
                 .arg(i + 1);
     }
     return std::nullopt;
@@ -57,20 +58,20 @@ RuleReport CheckExplanations(const RuleBank& bank) {
             continue;
         }
         for (const Explanations::Fault& f : e->faults())
-            r.problems.push_back({BankFault::Explanation, file,
-                                  QStringLiteral("line %1").arg(f.line), f.problem});
+            r.problems.push_back(
+                {BankFault::Explanation, file, QStringLiteral("line %1").arg(f.line), f.problem});
         QHash<int, bool> asked;
         for (const QuestionRecord& q : bank.questions[s]) {
             asked.insert(q.ItemN, true);
             const QString item = QStringLiteral("question %1").arg(q.ItemN);
             const std::optional<QStringList> lines = e->of(q.ItemN);
             if (!lines) {
-                r.problems.push_back({BankFault::Explanation, file, item,
-                                      QStringLiteral("no explanation.")});
+                r.problems.push_back(
+                    {BankFault::Explanation, file, item, QStringLiteral("no explanation.")});
             } else if (auto p = FitProblem(*lines)) {
-                r.problems.push_back({BankFault::Explanation, file,
-                                      QStringLiteral("%1 (line %2)").arg(item).arg(e->lineOf(q.ItemN)),
-                                      *p});
+                r.problems.push_back(
+                    {BankFault::Explanation, file,
+                     QStringLiteral("%1 (line %2)").arg(item).arg(e->lineOf(q.ItemN)), *p});
             } else {
                 ++fitting;
             }
@@ -78,8 +79,7 @@ RuleReport CheckExplanations(const RuleBank& bank) {
         for (const auto& [n, lines] : e->records())
             if (!asked.contains(n))
                 r.problems.push_back(
-                    {BankFault::Explanation, file,
-                     QStringLiteral("line %1").arg(e->lineOf(n)),
+                    {BankFault::Explanation, file, QStringLiteral("line %1").arg(e->lineOf(n)),
                      QStringLiteral("question %1 is explained, but section %2 has no such "
                                     "question.")
                          .arg(n)

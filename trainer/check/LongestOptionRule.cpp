@@ -11,8 +11,8 @@ namespace pelbry {
 
 namespace {
 
-constexpr int kMostOverall = 30;     // per cent of all shuffled questions
-constexpr int kMostInSection = 35;   // per cent of one section's
+constexpr int kMostOverall = 30;    // per cent of all shuffled questions
+constexpr int kMostInSection = 35;  // per cent of one section's
 
 bool RightIsStrictlyLongest(const QuestionRecord& q) {
     const qsizetype right = q.Options(q.RightOption).trimmed().size();
@@ -69,8 +69,9 @@ RuleReport CheckLongestOption(const RuleBank& bank) {
                                .arg(shuffled)
                                .arg(Percent(longest, shuffled))
                                .arg(kMostOverall)});
-    r.figure = QStringLiteral("right option strictly the longest in %1 of %2 shuffled questions "
-                              "(%3 %; %4)")
+    r.figure = QStringLiteral(
+                   "right option strictly the longest in %1 of %2 shuffled questions "
+                   "(%3 %; %4)")
                    .arg(longest)
                    .arg(shuffled)
                    .arg(Percent(longest, shuffled))

@@ -37,8 +37,9 @@ RuleReport CheckStudyNumbers(const RuleBank& bank) {
                      .arg(q.GroupKey)
                      .arg(numbers.join(QStringLiteral(", ")))});
         }
-    r.figure = QStringLiteral("%1 of %2 calculation questions have their study text show the "
-                              "result")
+    r.figure = QStringLiteral(
+                   "%1 of %2 calculation questions have their study text show the "
+                   "result")
                    .arg(r.problems.size())
                    .arg(calculations);
     return r;

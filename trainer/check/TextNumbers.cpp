@@ -16,8 +16,7 @@ QString WithoutCodes(const QString& text) {
 
 QSet<QString> NumbersIn(const QString& text) {
     // A number starts after no letter, digit or decimal point.
-    static const QRegularExpression number(
-        QStringLiteral("(?<![\\p{L}\\d.,])\\d+(?:[.,]\\d+)*"));
+    static const QRegularExpression number(QStringLiteral("(?<![\\p{L}\\d.,])\\d+(?:[.,]\\d+)*"));
     QSet<QString> found;
     auto it = number.globalMatch(WithoutCodes(text));
     while (it.hasNext()) {

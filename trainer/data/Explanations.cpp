@@ -27,9 +27,9 @@ Explanations Explanations::parse(const QString& text) {
     int last = 0;
     auto close = [&] {
         if (current > 0 && e.records_[current].isEmpty()) {
-            e.faults_.push_back({e.lines_[current],
-                                 QStringLiteral("question %1 has a number but no text.")
-                                     .arg(current)});
+            e.faults_.push_back(
+                {e.lines_[current],
+                 QStringLiteral("question %1 has a number but no text.").arg(current)});
             e.records_.erase(current);
         }
         current = 0;

@@ -42,13 +42,14 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The bank's folder."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: pelbry-bankcheck [--strict | --bind RULE,...] [--all] "
-                             "BANK-FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: pelbry-bankcheck [--strict | --bind RULE,...] [--all] "
+                     "BANK-FOLDER\n");
         return 2;
     }
-    QStringList binding = parser.isSet(strict) ? pelbry::BankRuleNames()
-                                               : parser.value(bind).split(
-                                                     QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList binding = parser.isSet(strict)
+                              ? pelbry::BankRuleNames()
+                              : parser.value(bind).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& name : binding)
         if (!pelbry::BankRuleNames().contains(name)) {
             std::fprintf(stderr, "pelbry-bankcheck: no rule is called \"%s\".\n",
@@ -71,9 +72,9 @@ int main(int argc, char** argv) {
                   .arg(binds ? QString() : QStringLiteral(" (not binding)"))
                   .arg(rule.figure));
         for (const QString& row : rule.table) print(QStringLiteral("    ") + row);
-        const size_t shown =
-            binds || parser.isSet(all) ? rule.problems.size()
-                                       : std::min(rule.problems.size(), kFaultsShown);
+        const size_t shown = binds || parser.isSet(all)
+                                 ? rule.problems.size()
+                                 : std::min(rule.problems.size(), kFaultsShown);
         for (size_t i = 0; i < shown; ++i) print(QStringLiteral("  ") + rule.problems[i].message());
         if (shown < rule.problems.size())
             print(QStringLiteral("  ... and %1 more (--all lists them)")

@@ -47,22 +47,24 @@ public:
         auto& q = bank.questions[5];
         const QStringList amps = {QStringLiteral("1 A"), QStringLiteral("2 A"),
                                   QStringLiteral("4 A"), QStringLiteral("8 A")};
-        const QStringList ohms = {QStringLiteral("12"), QStringLiteral("6"),
-                                  QStringLiteral("3"), QStringLiteral("1.5")};
+        const QStringList ohms = {QStringLiteral("12"), QStringLiteral("6"), QStringLiteral("3"),
+                                  QStringLiteral("1.5")};
         for (int k = 1; k <= 4; ++k)
-            q.push_back(Question(5000 + k, 5001, k,
-                                 QStringLiteral("A 12 V supply feeds %1 ohms. The current is")
-                                     .arg(ohms[k - 1]),
-                                 amps, QStringLiteral("Think of what limits the current.")));
+            q.push_back(Question(
+                5000 + k, 5001, k,
+                QStringLiteral("A 12 V supply feeds %1 ohms. The current is").arg(ohms[k - 1]),
+                amps, QStringLiteral("Think of what limits the current.")));
         q.push_back(Question(5005, 5005, 1, QStringLiteral("The unit of capacitance is the"),
                              {QStringLiteral("farad"), QStringLiteral("henry"),
                               QStringLiteral("ohm"), QStringLiteral("siemens")}));
-        q.push_back(Question(5006, 5005, 2, QStringLiteral("A capacitor stores energy in its"),
-                             {QStringLiteral("leads"), QStringLiteral("electric field"),
-                              QStringLiteral("magnetic field"), QStringLiteral("plate resistance")}));
-        q.push_back(Question(5007, 5005, 3, QStringLiteral("Two equal capacitors in series give"),
-                             {QStringLiteral("twice the value"), QStringLiteral("the same value"),
-                              QStringLiteral("half the value"), QStringLiteral("a quarter of it")}));
+        q.push_back(
+            Question(5006, 5005, 2, QStringLiteral("A capacitor stores energy in its"),
+                     {QStringLiteral("leads"), QStringLiteral("electric field"),
+                      QStringLiteral("magnetic field"), QStringLiteral("plate resistance")}));
+        q.push_back(
+            Question(5007, 5005, 3, QStringLiteral("Two equal capacitors in series give"),
+                     {QStringLiteral("twice the value"), QStringLiteral("the same value"),
+                      QStringLiteral("half the value"), QStringLiteral("a quarter of it")}));
         q.push_back(Question(5008, 5005, 4, QStringLiteral("Which dielectric suits a trimmer?"),
                              {QStringLiteral("electrolyte"), QStringLiteral("tantalum"),
                               QStringLiteral("paper foil"), QStringLiteral("air")}));
@@ -73,8 +75,9 @@ public:
                   QStringLiteral("Capacitance is measured in farads."))};
         QString explanations = QStringLiteral("# section 5\n");
         for (int n = 5001; n <= 5008; ++n)
-            explanations += QStringLiteral("%1\nWhy the right option is right.\nAnd the other "
-                                           "one is wrong.\n\n")
+            explanations += QStringLiteral(
+                                "%1\nWhy the right option is right.\nAnd the other "
+                                "one is wrong.\n\n")
                                 .arg(n);
         writeFile(QStringLiteral("Explanations5.txt"), explanations);
         for (int s : {1, 2, 3, 4, 6, 7, 8})
@@ -85,6 +88,15 @@ public:
 
     void writeFile(const QString& name, const QString& text) {
         WriteFile(QDir(tmp_.path()).filePath(name), text.toUtf8());
+    }
+    // Replaces the first occurrence in a file of the fixture; fails the test
+    // when it is not there.
+    void replace(const QString& name, const QString& from, const QString& to) {
+        const QString path = QDir(tmp_.path()).filePath(name);
+        QString text = QString::fromUtf8(ReadFile(path));
+        const qsizetype at = text.indexOf(from);
+        ASSERT_GE(at, 0) << from.toStdString() << " not in " << name.toStdString();
+        WriteFile(path, text.replace(at, from.size(), to).toUtf8());
     }
     QuestionRecord& question(int n) { return bank.questions[5][n - 5001]; }
 
@@ -195,42 +207,36 @@ const RuleCase kRuleCases[] = {
      "explained."},
     {"ExplanationLineTooLong",
      [](RuleFixture& f) {
-         QString text = QString::fromUtf8(
-             ReadFile(f.bank.folder + QStringLiteral("/Explanations5.txt")));
-         text.replace(QStringLiteral("5003\nWhy"), QStringLiteral("5003\n") +
-                                                       QString(60, u'Ω') + QStringLiteral(" Why"));
-         f.writeFile(QStringLiteral("Explanations5.txt"), text);
+         f.replace(QStringLiteral("Explanations5.txt"), QStringLiteral("5003\nWhy"),
+                   QStringLiteral("5003\n") + QString(60, u'Ω') + QStringLiteral(" Why"));
      },
      CheckExplanations,
      "Explanations5.txt, question 5003 (line 10): line 1 of the explanation has 91 characters; "
      "at most 68 fit."},
     {"ExplanationOfOneLine",
      [](RuleFixture& f) {
-         QString text = QString::fromUtf8(
-             ReadFile(f.bank.folder + QStringLiteral("/Explanations5.txt")));
-         text.replace(QStringLiteral("5004\nWhy the right option is right.\n"),
-                      QStringLiteral("5004\n"));
-         f.writeFile(QStringLiteral("Explanations5.txt"), text);
+         f.replace(QStringLiteral("Explanations5.txt"),
+                   QStringLiteral("5004\nWhy the right option is right.\n"),
+                   QStringLiteral("5004\n"));
      },
      CheckExplanations,
      "Explanations5.txt, question 5004 (line 14): the explanation has 1 line(s); 2 to 4 are "
      "shown."},
     {"ExplanationWithANameCode",
      [](RuleFixture& f) {
-         QString text = QString::fromUtf8(
-             ReadFile(f.bank.folder + QStringLiteral("/Explanations5.txt")));
-         text.replace(QStringLiteral("5005\nWhy"), QStringLiteral("5005\n@@M1 knows why"));
-         f.writeFile(QStringLiteral("Explanations5.txt"), text);
+         f.replace(QStringLiteral("Explanations5.txt"), QStringLiteral("5005\nWhy"),
+                   QStringLiteral("5005\n@@M1 knows why"));
      },
      CheckExplanations,
      "Explanations5.txt, question 5005 (line 18): line 1 of the explanation holds markup "
      "(\"@@\", \"`\" or \"|\"); it is shown as plain text."},
     {"ExplanationOfNoQuestion",
      [](RuleFixture& f) {
-         QString text = QString::fromUtf8(
-             ReadFile(f.bank.folder + QStringLiteral("/Explanations5.txt")));
-         f.writeFile(QStringLiteral("Explanations5.txt"),
-                     text + QStringLiteral("5009\nOne.\nTwo.\n"));
+         const QString last = QStringLiteral(
+             "5008\nWhy the right option is right.\nAnd the other "
+             "one is wrong.\n\n");
+         f.replace(QStringLiteral("Explanations5.txt"), last,
+                   last + QStringLiteral("5009\nOne.\nTwo.\n"));
      },
      CheckExplanations,
      "Explanations5.txt, line 34: question 5009 is explained, but section 5 has no such "
@@ -274,7 +280,8 @@ TEST_P(BrokenRule, FailsWithAClearMessage) {
     const RuleReport r = c.rule(f.bank);
     EXPECT_FALSE(r.passed());
     bool found = false;
-    for (const BankProblem& p : r.problems) found = found || p.message() == QString::fromUtf8(c.message);
+    for (const BankProblem& p : r.problems)
+        found = found || p.message() == QString::fromUtf8(c.message);
     EXPECT_TRUE(found) << "expected: " << c.message << "\ngot:\n" << Messages(r);
 }
 
