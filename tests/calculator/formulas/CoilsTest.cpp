@@ -123,6 +123,11 @@ TEST(HfTrap, OneMegahertz) {
 TEST(HfTrap, ZeroFrequencyAbandons) {
     EXPECT_FALSE(CalculateHfTrap(QStringLiteral("0"), kC));
     EXPECT_FALSE(CalculateHfTrap(QString(), kC));
+    // A cleared box reads 0 and a negative one would give negative parts.
+    EXPECT_EQ(CalculateHfTrap(QStringLiteral("0"), kC).reason(),
+              QStringLiteral("Frequency must be positive"));
+    EXPECT_EQ(CalculateHfTrap(QStringLiteral("-7"), kC).reason(),
+              QStringLiteral("Frequency must be positive"));
 }
 
 TEST(Resonance, FrequencyFromInductanceAndCapacitance) {
