@@ -13,6 +13,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -96,6 +97,8 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
     right->addWidget(values);
     right->addWidget(GB7);
     right->addWidget(calculate, 0, Qt::AlignHCenter);
+    reason_ = new ReasonLine(this);
+    right->addWidget(reason_);
     right->addStretch();
 
     auto* page = new QHBoxLayout(this);
@@ -123,11 +126,20 @@ void AudioFiltersPage::AudioBoxChange() {
     Edit10->setAccessibleName(choice.Label29);
     GB7->setVisible(choice.showBandwidth);
     Show(choice.labels);
+    reason_->accept();
 }
 
 void AudioFiltersPage::Button4Click() {
-    Show(CalculateAudioFilter(Type(), Edit10->text(), Edit12->text(), Edit13->text(),
-                              Edit11->text(), locale()));
+    const auto result = CalculateAudioFilter(Type(), Edit10->text(), Edit12->text(),
+                                             Edit13->text(), Edit11->text(), locale());
+    if (!result) {
+        reason_->refuse({Label23, Label24, Label25, Label26, Label27, Label28}, result.reason());
+        // The Q line is there for band pass only.
+        if (!Label35->text().isEmpty()) Label35->setText(WithoutResult(Label35->text()));
+        return;
+    }
+    reason_->accept();
+    Show(*result);
 }
 
 void AudioFiltersPage::Show(const AudioFilterLabels& labels) {

@@ -12,6 +12,7 @@ namespace dovetone {
 
 class ArtworkView;
 class NumericEdit;
+class ReasonLine;
 
 // "Audio Filters": a second-order multiple-feedback active filter, high
 // pass, low pass or band pass.
@@ -41,6 +42,7 @@ private:
     QLabel* Label27;
     QLabel* Label28;
     QLabel* Label35;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

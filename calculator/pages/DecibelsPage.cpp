@@ -12,6 +12,7 @@
 #include "pages/widgets/EqualsButton.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -137,6 +138,8 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     page->addWidget(watts);
     page->addWidget(voltage);
     page->addWidget(note);
+    reason_ = new ReasonLine(this);
+    page->addWidget(reason_);
     page->addStretch();
 
     connect(button23, &QPushButton::clicked, this, &DecibelsPage::Button23Click);
@@ -146,13 +149,20 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void DecibelsPage::Button23Click() {
-    if (const auto db = PowerRatioDb(Edit49->text(), Edit50->text(), locale()))
-        Panel19->setText(*db);
+    ShowRatio(PowerRatioDb(Edit49->text(), Edit50->text(), locale()), Panel19);
 }
 
 void DecibelsPage::Button25Click() {
-    if (const auto db = VoltageRatioDb(Edit52->text(), Edit53->text(), locale()))
-        Panel16->setText(*db);
+    ShowRatio(VoltageRatioDb(Edit52->text(), Edit53->text(), locale()), Panel16);
+}
+
+void DecibelsPage::ShowRatio(const Outcome<QString>& db, QLabel* panel) {
+    if (!db) {
+        reason_->refuse({panel}, db.reason());
+        return;
+    }
+    reason_->accept();
+    panel->setText(*db);
 }
 
 void DecibelsPage::Button22Click() {

@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
+#include "pages/formulas/Outcome.h"
+
 class QLabel;
 class QRadioButton;
 
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Decibels": power and voltage ratios in dB, and dBW or dBm to watts and back.
 class DecibelsPage : public QWidget {
@@ -20,6 +23,7 @@ private:
     void Button25Click();
     void Button22Click();
     void Button24Click();
+    void ShowRatio(const Outcome<QString>& db, QLabel* panel);
 
     NumericEdit* Edit49;
     NumericEdit* Edit50;
@@ -31,6 +35,7 @@ private:
     NumericEdit* Edit52;
     NumericEdit* Edit53;
     QLabel* Panel16;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

@@ -13,6 +13,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -84,6 +85,8 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
     right->addWidget(GroupBox2);
     right->addWidget(resistors);
     right->addWidget(calculate, 0, Qt::AlignHCenter);
+    reason_ = new ReasonLine(this);
+    right->addWidget(reason_);
     right->addStretch();
 
     auto* page = new QHBoxLayout(this);
@@ -103,6 +106,7 @@ OpAmpType OpAmpsPage::Type() const {
 
 void OpAmpsPage::AmpChange() {
     ShowResults(OpAmpChoiceCaptions());
+    reason_->accept();
     ShowType();
 }
 
@@ -129,8 +133,14 @@ void OpAmpsPage::ShowType() {
 }
 
 void OpAmpsPage::Button1Click() {
-    ShowResults(CalculateOpAmp(Type(), Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),
-                               locale()));
+    const auto result = CalculateOpAmp(Type(), Edit1->text(), Edit2->text(), Edit3->text(),
+                                       Edit4->text(), locale());
+    if (!result) {
+        reason_->refuse({Label5, Label6, Label7, Label8, Label9}, result.reason());
+        return;
+    }
+    reason_->accept();
+    ShowResults(*result);
 }
 
 }  // namespace dovetone

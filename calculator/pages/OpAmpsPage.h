@@ -12,6 +12,7 @@ namespace dovetone {
 
 class ArtworkView;
 class NumericEdit;
+class ReasonLine;
 
 // " Op Amps ": output voltage and gain of an inverting, non-inverting or
 // differential stage.
@@ -41,6 +42,7 @@ private:
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Label9;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

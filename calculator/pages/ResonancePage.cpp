@@ -14,6 +14,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -83,6 +84,8 @@ ResonancePage::ResonancePage(QWidget* parent) : QWidget(parent) {
     controls->addWidget(values);
     controls->addWidget(resistanceBox);
     controls->addLayout(buttons);
+    reason_ = new ReasonLine(this);
+    controls->addWidget(reason_);
     controls->addStretch();
 
     auto* pictureColumn = new QVBoxLayout;
@@ -154,10 +157,19 @@ void ResonancePage::Button17Click() {
     frequency_->setText(result.Edit38);
     inductance_->setText(result.Edit39);
     capacitance_->setText(result.Edit40);
-    if (result.Label116) reactance_->setText(*result.Label116);
     q_->setText(result.Label117);
     bandwidth_->setText(result.Label118);
     axis_->setText(result.Label119);
+    if (!result.Label116) {
+        reason_->refuse({reactance_, q_, bandwidth_}, result.reason);
+        return;
+    }
+    reactance_->setText(*result.Label116);
+    if (!result.reason.isEmpty()) {
+        reason_->refuse({q_, bandwidth_}, result.reason);
+        return;
+    }
+    reason_->accept();
     if (result.showGraph) showGraph(true);
 }
 

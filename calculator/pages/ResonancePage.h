@@ -9,6 +9,7 @@ namespace dovetone {
 
 class ArtworkView;
 class NumericEdit;
+class ReasonLine;
 
 // "Resonance": the missing one of frequency, inductance and capacitance, and
 // reactance, Q and bandwidth when the coil's resistance is known.
@@ -40,6 +41,7 @@ private:
     QLabel* reactance_;
     QLabel* q_;
     QLabel* bandwidth_;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

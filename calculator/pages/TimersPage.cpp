@@ -11,6 +11,7 @@
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -40,6 +41,8 @@ TimersPage::TimersPage(QWidget* parent) : QWidget(parent) {
     right->addWidget(values);
     right->addWidget(calculate, 0, Qt::AlignHCenter);
     right->addWidget(Label83, 0, Qt::AlignHCenter);
+    reason_ = new ReasonLine(this);
+    right->addWidget(reason_);
     right->addStretch();
 
     auto* left = new QVBoxLayout;
@@ -57,9 +60,16 @@ void TimersPage::Button9Click() {
     const TimerResult r = CalculateTimer(Edit23->text(), Edit24->text(), Edit25->text(), locale());
     Label83->hide();
     if (r.message) {
+        reason_->accept();
         ShowPageMessage(this, *r.message);
         return;
     }
+    if (!r.Edit23 && !r.Edit24 && !r.Edit25) {
+        // The results are the blank box itself, which stays blank.
+        reason_->refuse({}, r.reason);
+        return;
+    }
+    reason_->accept();
     if (r.Edit23) Edit23->setText(*r.Edit23);
     if (r.Edit24) Edit24->setText(*r.Edit24);
     if (r.Edit25) Edit25->setText(*r.Edit25);

@@ -7,6 +7,7 @@ class QLabel;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Timers": the monostable 555 timer, t = 1.1 R C, solved for the box left blank.
 class TimersPage : public QWidget {
@@ -21,6 +22,7 @@ private:
     NumericEdit* Edit24;
     NumericEdit* Edit25;
     QLabel* Label83;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

@@ -24,14 +24,14 @@ QString Nano(double value, const QLocale& locale) {
     return ShortForm(value, locale) + QStringLiteral(" nF");
 }
 
-void HighPass(float w, float c, float g, const QLocale& locale, AudioFilterLabels& out) {
+bool HighPass(float w, float c, float g, const QLocale& locale, AudioFilterLabels& out) {
     const auto r1 = Divide(2.0 * g + 1, static_cast<double>(kDamping) * w * c);
-    if (!r1) return;
+    if (!r1) return false;
     out.Label23 = QStringLiteral("R1 = ") + ShortForm(CeilOfSingle(*r1 * 0.001), locale) +
                   QStringLiteral(" Kohms");
-    if (g == 0) return;
+    if (g == 0) return false;
     const auto r2Exact = Divide(kDamping, static_cast<double>(w) * c * (1.0 / g + 2));
-    if (!r2Exact) return;
+    if (!r2Exact) return false;
     float r2 = static_cast<float>(CeilOfSingle(*r2Exact));
     QString unit = QStringLiteral(" Ohms");
     if (r2 > 1000) {
@@ -41,49 +41,52 @@ void HighPass(float w, float c, float g, const QLocale& locale, AudioFilterLabel
     out.Label24 = QStringLiteral("R2 = ") + Chop(r2, 5, 2, locale) + unit;
     out.Label25 = QString();
     const auto c1 = Divide(c, g);
-    if (!c1) return;
+    if (!c1) return false;
     out.Label26 = QStringLiteral("C1 = ") + Nano(CeilOfSingle(*c1 * 1e9), locale);
     out.Label27 = QStringLiteral("C2 = ") + Nano(CeilOfSingle(c * 1e9), locale);
     out.Label28 = QStringLiteral("C3 = ") + Nano(CeilOfSingle(c * 1e9), locale);
+    return true;
 }
 
-void LowPass(float w, float c, float g, const QLocale& locale, AudioFilterLabels& out) {
+bool LowPass(float w, float c, float g, const QLocale& locale, AudioFilterLabels& out) {
     const double alpha = kDamping;
     const float c1 = static_cast<float>(CeilOfSingle(c / (alpha * alpha) * 4 * (g + 1.0) * 1e9));
-    if (!std::isfinite(c1)) return;
+    if (!std::isfinite(c1)) return false;
     out.Label26 = QStringLiteral("C1 = ") + Nano(c1, locale);
     const auto r2 = Divide(alpha, 2.0 * w * c);
-    if (!r2) return;
+    if (!r2) return false;
     const auto r1 = Divide(*r2, g);
     const auto r3 = Divide(*r2, g + 1.0);
-    if (!r1 || !r3) return;
+    if (!r1 || !r3) return false;
     out.Label23 = QStringLiteral("R1 = ") + Chop(*r1, 5, 2, locale) + QStringLiteral(" Ohms");
     out.Label24 =
         QStringLiteral("R2 = ") + Chop(*r2 * 0.001, 4, 2, locale) + QStringLiteral(" Kohms");
     out.Label25 = QStringLiteral("R3 = ") + Chop(*r3, 4, 2, locale) + QStringLiteral(" Ohms");
     out.Label27 = QStringLiteral("C2 = ") + Chop(c * 1e9, 3, 1, locale) + QStringLiteral(" nF");
     out.Label28 = QString();
+    return true;
 }
 
-void BandPass(float fc, float w, float c, float g, float bandwidth, const QLocale& locale,
+bool BandPass(float fc, float w, float c, float g, float bandwidth, const QLocale& locale,
               AudioFilterLabels& out) {
     const auto q = Divide(fc, bandwidth);
-    if (!q) return;
+    if (!q) return false;
     const auto r1 = Divide(*q, static_cast<double>(g) * w * c);
-    if (!r1) return;
+    if (!r1) return false;
     out.Label23 =
         QStringLiteral("R1 = ") + Chop(*r1 * 0.001, 6, 2, locale) + QStringLiteral(" Kohms");
     const auto r2 = Divide(*q, (2.0 * *q * *q - g) * w * c);
-    if (!r2) return;
+    if (!r2) return false;
     out.Label24 = QStringLiteral("R2 = ") + Chop(*r2, 5, 1, locale) + QStringLiteral(" Ohms");
     const auto r3 = Divide(2.0 * *q, static_cast<double>(w) * c);
-    if (!r3) return;
+    if (!r3) return false;
     out.Label25 =
         QStringLiteral("R3 = ") + Chop(*r3 * 0.001, 6, 2, locale) + QStringLiteral(" Kohms");
     out.Label26 = QStringLiteral("C1 = ") + Nano(CeilOfSingle(c * 1e9), locale);
     out.Label27 = QStringLiteral("C2 = ") + Nano(CeilOfSingle(c * 1e9), locale);
     out.Label28 = QString();
     out.Label35 = QStringLiteral("Q Factor = ") + ShortForm(CeilOfSingle(*q), locale);
+    return true;
 }
 
 }  // namespace
@@ -104,34 +107,51 @@ AudioFilterChoice ChooseAudioFilter(AudioFilterType type) {
     return choice;
 }
 
-AudioFilterLabels CalculateAudioFilter(AudioFilterType type, const QString& frequencyKHz,
-                                       const QString& capacitorNanoFarad, const QString& gain,
-                                       const QString& bandwidthHz, const QLocale& locale) {
+Outcome<AudioFilterLabels> CalculateAudioFilter(AudioFilterType type, const QString& frequencyKHz,
+                                                const QString& capacitorNanoFarad,
+                                                const QString& gain, const QString& bandwidthHz,
+                                                const QLocale& locale) {
+    using Refused = Outcome<AudioFilterLabels>;
     AudioFilterLabels out;
     const auto f = ReadNumber(frequencyKHz, locale);
     const auto cap = ReadNumber(capacitorNanoFarad, locale);
     const auto g = ReadNumber(gain, locale);
-    if (!f || !cap || !g) return out;
+    if (!f || !cap || !g) return std::nullopt;
+    // Every part is a quotient of these; at zero or below it divides by zero
+    // or turns negative.
+    if (!(*f > 0)) return Refused::Refused(QStringLiteral("Frequency must be positive"));
+    if (!(*cap > 0)) return Refused::Refused(QStringLiteral("Capacitance must be positive"));
+    if (!(*g > 0)) return Refused::Refused(QStringLiteral("Gain must be positive"));
     const float fc = static_cast<float>(*f * 1000);
     const float c = static_cast<float>(*cap * 1e-9);
     const float gg = static_cast<float>(*g);
     // 6.285 for two pi, the figure the page's published values rest on.
     const float w = static_cast<float>(6.285 * fc);
-    if (!AllFinite({fc, c, gg, w})) return out;
+    if (!AllFinite({fc, c, gg, w})) return std::nullopt;
+    bool complete = false;
     switch (type) {
         case AudioFilterType::HighPass:
-            HighPass(w, c, gg, locale, out);
+            complete = HighPass(w, c, gg, locale, out);
             break;
         case AudioFilterType::LowPass:
-            LowPass(w, c, gg, locale, out);
+            complete = LowPass(w, c, gg, locale, out);
             break;
         case AudioFilterType::BandPass: {
             const auto b = ReadNumber(bandwidthHz, locale);
-            if (!b || !std::isfinite(static_cast<float>(*b))) return out;
-            BandPass(fc, w, c, gg, static_cast<float>(*b), locale, out);
+            if (!b || !std::isfinite(static_cast<float>(*b))) return std::nullopt;
+            if (!(*b > 0)) return Refused::Refused(QStringLiteral("Bandwidth must be positive"));
+            // R2 divides by 2 Q^2 - gain: a gain that reaches it makes R2
+            // infinite or negative.
+            const double q = fc / static_cast<float>(*b);
+            const double most = 2 * q * q;
+            if (!(gg < most))
+                return Refused::Refused(QStringLiteral("Gain must be less than ") +
+                                        ShortForm(most, locale));
+            complete = BandPass(fc, w, c, gg, static_cast<float>(*b), locale, out);
             break;
         }
     }
+    if (!complete) return std::nullopt;
     return out;
 }
 

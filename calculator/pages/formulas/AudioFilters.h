@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "Outcome.h"
+
 namespace dovetone {
 
 enum class AudioFilterType { HighPass, LowPass, BandPass };
@@ -32,11 +34,12 @@ AudioFilterChoice ChooseAudioFilter(AudioFilterType type);
 
 // "Calculate": a multiple-feedback second-order filter from the cut-off (or
 // centre) frequency in kHz, the capacitor C2 in nF, the voltage gain and, for
-// band pass, the bandwidth in Hz. An unreadable box changes nothing; a zero
-// gain, frequency, capacitance or bandwidth stops the run where it divides,
-// and the labels written before then keep their new texts.
-AudioFilterLabels CalculateAudioFilter(AudioFilterType type, const QString& frequencyKHz,
-                                       const QString& capacitorNanoFarad, const QString& gain,
-                                       const QString& bandwidthHz, const QLocale& locale);
+// band pass, the bandwidth in Hz. Nothing for an unreadable box; a frequency,
+// capacitance, gain or bandwidth that is not positive, or a band-pass gain of
+// 2 Q^2 or more (R2 would be negative), is refused with its reason.
+Outcome<AudioFilterLabels> CalculateAudioFilter(AudioFilterType type, const QString& frequencyKHz,
+                                                const QString& capacitorNanoFarad,
+                                                const QString& gain, const QString& bandwidthHz,
+                                                const QLocale& locale);
 
 }  // namespace dovetone

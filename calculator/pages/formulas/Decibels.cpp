@@ -9,13 +9,15 @@ namespace dovetone {
 
 namespace {
 
-std::optional<QString> RatioDb(const QString& out, const QString& in, double factor,
-                               const QLocale& locale) {
+Outcome<QString> RatioDb(const QString& out, const QString& in, double factor,
+                         const QLocale& locale) {
     const auto o = ReadNumber(out, locale);
     const auto i = ReadNumber(in, locale);
-    if (!o || !i || *i == 0) return std::nullopt;
+    if (!o || !i) return std::nullopt;
+    // A ratio of zero or less has no logarithm.
+    if (!(*i > 0)) return Outcome<QString>::Refused(QStringLiteral("Input must be positive"));
+    if (!(*o > 0)) return Outcome<QString>::Refused(QStringLiteral("Output must be positive"));
     const double ratio = *o / *i;
-    if (!(ratio > 0)) return std::nullopt;  // no logarithm
     const double db = factor * std::log10(ratio);
     if (!AllFinite({db})) return std::nullopt;
     return Chop(db, 4, 2, locale);
@@ -23,13 +25,13 @@ std::optional<QString> RatioDb(const QString& out, const QString& in, double fac
 
 }  // namespace
 
-std::optional<QString> PowerRatioDb(const QString& powerOut, const QString& powerIn,
-                                    const QLocale& locale) {
+Outcome<QString> PowerRatioDb(const QString& powerOut, const QString& powerIn,
+                              const QLocale& locale) {
     return RatioDb(powerOut, powerIn, 10, locale);
 }
 
-std::optional<QString> VoltageRatioDb(const QString& voltsOut, const QString& voltsIn,
-                                      const QLocale& locale) {
+Outcome<QString> VoltageRatioDb(const QString& voltsOut, const QString& voltsIn,
+                                const QLocale& locale) {
     return RatioDb(voltsOut, voltsIn, 20, locale);
 }
 

@@ -33,29 +33,33 @@ OpAmpResult OpAmpChoiceCaptions() {
             QStringLiteral("V gain ="), QStringLiteral("dB gain =")};
 }
 
-OpAmpResult CalculateOpAmp(OpAmpType type, const QString& vIn, const QString& v2, const QString& ra,
-                           const QString& rf, const QLocale& locale) {
-    const OpAmpResult bare{QStringLiteral("Rb = "), QStringLiteral("Rc = "),
-                           QStringLiteral("V out = "), QStringLiteral("V gain = "),
-                           QStringLiteral("dB gain = ")};
+Outcome<OpAmpResult> CalculateOpAmp(OpAmpType type, const QString& vIn, const QString& v2,
+                                    const QString& ra, const QString& rf,
+                                    const QLocale& locale) {
+    using Refused = Outcome<OpAmpResult>;
     const auto a = ReadNumber(ra, locale);
     const auto f = ReadNumber(rf, locale);
     const auto v1 = ReadNumber(vIn, locale);
     const auto second = ReadNumber(v2, locale);
-    if (!a || !f || !v1 || !second || *a == 0) return bare;
+    if (!a || !f || !v1 || !second) return std::nullopt;
+    if (!(*a > 0)) return Refused::Refused(QStringLiteral("Ra must be positive"));
+    // Rf = 0 is a follower for the non-inverting stage, and no output at all
+    // (a gain without decibels) for the inverting one.
+    if (*f < 0) return Refused::Refused(QStringLiteral("Rf must not be negative"));
     double out = 0;
     double gain = 1;
     double db = 1;
     switch (type) {
         case OpAmpType::Inverting:
-            if (*v1 == 0) return bare;
+            if (*f == 0) return Refused::Refused(QStringLiteral("Rf must be positive"));
+            if (*v1 == 0) return Refused::Refused(QStringLiteral("V in must not be zero"));
             out = *v1 * *f / *a;
             gain = out / *v1;
             db = 20 * std::log10(gain);
             out = -out;
             break;
         case OpAmpType::NonInverting:
-            if (*v1 == 0) return bare;
+            if (*v1 == 0) return Refused::Refused(QStringLiteral("V in must not be zero"));
             out = *v1 * (*a + *f) / *a;
             gain = out / *v1;
             db = 20 * std::log10(gain);
@@ -64,11 +68,13 @@ OpAmpResult CalculateOpAmp(OpAmpType type, const QString& vIn, const QString& v2
             out = (*second - *v1) * *f / *a;
             break;
     }
-    if (!AllFinite({out, gain, db})) return bare;
-    return {bare.Label5 + ra, bare.Label6 + rf,
-            bare.Label7 + FixedText(out, 2) + QStringLiteral(" mVolts"),
-            bare.Label8 + FixedText(gain, 2),
-            bare.Label9 + FixedText(db, 2) + QStringLiteral(" dB")};
+    if (!AllFinite({out, gain, db})) return std::nullopt;
+    const OpAmpResult captions = OpAmpChoiceCaptions();
+    const QString gap(u' ');
+    return OpAmpResult{captions.Label5 + gap + ra, captions.Label6 + gap + rf,
+                       captions.Label7 + gap + FixedText(out, 2) + QStringLiteral(" mVolts"),
+                       captions.Label8 + gap + FixedText(gain, 2),
+                       captions.Label9 + gap + FixedText(db, 2) + QStringLiteral(" dB")};
 }
 
 }  // namespace dovetone

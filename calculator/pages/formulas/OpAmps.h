@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "Outcome.h"
+
 namespace dovetone {
 
 enum class OpAmpType { Inverting, NonInverting, Differential };
@@ -25,11 +27,11 @@ struct OpAmpTypeView {
 };
 OpAmpTypeView ChooseOpAmpType(int listIndex);
 
-// "Calculate" of the op-amp page. The five labels always change: `Label5`
-// ("Rb = " and the Ra box), `Label6` ("Rc = " and the Rf box), `Label7` (V out),
-// `Label8` (V gain) and `Label9` (dB gain). When a box is unreadable, Ra is 0,
-// V in is 0 for the first two types, or the gain has no logarithm, only the
-// bare captions remain.
+// "Calculate" of the op-amp page: `Label5` ("Rb = " and the Ra box), `Label6`
+// ("Rc = " and the Rf box), `Label7` (V out), `Label8` (V gain) and `Label9`
+// (dB gain). Nothing for an unreadable box; refused with its reason when Ra is
+// not positive, Rf is negative, or the gain of the first two types is
+// undefined or has no logarithm (V in or, inverting, Rf zero).
 struct OpAmpResult {
     QString Label5;
     QString Label6;
@@ -41,7 +43,7 @@ struct OpAmpResult {
 // trailing blanks, unlike the start's "Rc = " and "dB gain = ".
 OpAmpResult OpAmpChoiceCaptions();
 
-OpAmpResult CalculateOpAmp(OpAmpType type, const QString& vIn, const QString& v2, const QString& ra,
-                           const QString& rf, const QLocale& locale);
+Outcome<OpAmpResult> CalculateOpAmp(OpAmpType type, const QString& vIn, const QString& v2,
+                                    const QString& ra, const QString& rf, const QLocale& locale);
 
 }  // namespace dovetone

@@ -13,7 +13,14 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
                                    const QString& resistanceOhms, bool megahertz,
                                    const QLocale& locale) {
     constexpr double kPi = std::numbers::pi;
-    ResonanceResult r{frequency, inductanceMicroHenry, capacitancePicoFarad, {}, {}, {}, {}, false};
+    ResonanceResult r{frequency, inductanceMicroHenry, capacitancePicoFarad, {}, {}, {}, {}, false,
+                      {}};
+    // Every quantity here is a size: at zero or below the roots and
+    // quotients give nothing or a negative part.
+    const auto refuse = [&r](const char* what) {
+        r.reason = QLatin1String(what) + QStringLiteral(" must be positive");
+        return r;
+    };
     const double unit = megahertz ? 1e6 : 1000.0;
     const QString unitText = megahertz ? QStringLiteral(" MHz") : QStringLiteral(" kHz");
     if (HoldsText(r.Edit38) && HoldsText(r.Edit39) && HoldsText(r.Edit40)) r.Edit38.clear();
@@ -25,6 +32,8 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
         if (!ind) return r;
         const auto cap = ReadNumber(r.Edit40, locale);
         if (!cap) return r;
+        if (!(*ind > 0)) return refuse("Inductance");
+        if (!(*cap > 0)) return refuse("Capacitance");
         l = *ind / 1e6;
         // The frequency uses 6.284 for two pi, as the page always has.
         f = 1 / (std::sqrt(l * (*cap / 1e12)) * 6.284);
@@ -33,16 +42,19 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
     } else {
         const auto freq = ReadNumber(r.Edit38, locale);
         if (!freq) return r;
+        if (!(*freq > 0)) return refuse("Frequency");
         f = *freq * unit;
         if (!HoldsText(r.Edit39)) {
             const auto cap = ReadNumber(r.Edit40, locale);
             if (!cap) return r;
+            if (!(*cap > 0)) return refuse("Capacitance");
             l = 1 / (4 * kPi * kPi * f * f * (*cap / 1e12));
             if (!AllFinite({l})) return r;
             r.Edit39 = Chop(l * 1e6, 4, 1, locale);
         } else {
             const auto ind = ReadNumber(r.Edit39, locale);
             if (!ind) return r;
+            if (!(*ind > 0)) return refuse("Inductance");
             l = *ind / 1e6;
             const double c = 1 / (4 * kPi * kPi * f * f * l);
             if (!AllFinite({c})) return r;
@@ -53,8 +65,9 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
     if (!AllFinite({x})) return r;
     r.Label116 = QStringLiteral("Reactance = ") + Chop(x, 4, 1, locale) + QStringLiteral(" ohms");
     if (!HoldsText(resistanceOhms)) return r;
-    r.showGraph = true;
     const auto resistance = ReadNumber(resistanceOhms, locale);
+    if (resistance && !(*resistance > 0)) return refuse("Resistance");
+    r.showGraph = true;
     if (!resistance) return r;
     const double q = x / *resistance;
     const double bandwidth = f / q;

@@ -11,7 +11,10 @@ namespace dovetone {
 // (`Edit40`) is filled; with all three filled the frequency is recomputed.
 // `Label116` shows the reactance (unchanged when the run is abandoned);
 // `Label117` to `Label119` are emptied at the start of every run and filled
-// when a coil resistance is known, which also shows the graph.
+// when a coil resistance is known, which also shows the graph. A frequency,
+// inductance, capacitance or resistance that is not positive is refused:
+// `reason` says which, and the results it spoils have none (a refused
+// resistance still leaves the reactance).
 struct ResonanceResult {
     QString Edit38;
     QString Edit39;
@@ -21,6 +24,7 @@ struct ResonanceResult {
     QString Label118;
     QString Label119;
     bool showGraph = false;
+    QString reason;
 };
 ResonanceResult CalculateResonance(const QString& frequency, const QString& inductanceMicroHenry,
                                    const QString& capacitancePicoFarad,

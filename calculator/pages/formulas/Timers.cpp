@@ -13,11 +13,18 @@ TimerResult CalculateTimer(const QString& timeMs, const QString& r1KiloOhm,
         return r;
     }
     const auto read = [&](const QString& text) { return ReadNumber(text, locale); };
+    // A time, resistance or capacitance of zero or below times nothing.
+    const auto refuse = [&r](const char* what) {
+        r.reason = QLatin1String(what) + QStringLiteral(" must be positive");
+        return r;
+    };
     QString r1Text = r1KiloOhm;
     if (!HoldsText(timeMs)) {
         const auto r1 = read(r1KiloOhm);
         const auto c1 = read(c1MicroFarad);
         if (!r1 || !c1) return r;
+        if (!(*r1 > 0)) return refuse("R1");
+        if (!(*c1 > 0)) return refuse("C1");
         const float t = static_cast<float>(1.1 * *r1 * *c1);
         if (!AllFinite({t})) return r;
         r.Edit23 = Chop(t, 5, 1, locale);
@@ -25,6 +32,8 @@ TimerResult CalculateTimer(const QString& timeMs, const QString& r1KiloOhm,
         const auto t = read(timeMs);
         const auto c1 = read(c1MicroFarad);
         if (!t || !c1) return r;
+        if (!(*t > 0)) return refuse("Time delay");
+        if (!(*c1 > 0)) return refuse("C1");
         const float r1 = static_cast<float>(*t / (1.1 * *c1));
         if (!AllFinite({r1})) return r;
         r1Text = Chop(r1, 5, 1, locale);
@@ -33,6 +42,8 @@ TimerResult CalculateTimer(const QString& timeMs, const QString& r1KiloOhm,
         const auto t = read(timeMs);
         const auto r1 = read(r1KiloOhm);
         if (!t || !r1) return r;
+        if (!(*t > 0)) return refuse("Time delay");
+        if (!(*r1 > 0)) return refuse("R1");
         const float c1 = static_cast<float>(*t / (1.1 * *r1));
         if (!AllFinite({c1})) return r;
         r.Edit25 = Chop(c1, 4, 1, locale);

@@ -61,33 +61,14 @@ const AudioCase kAudio[] = {
      {QStringLiteral("R1 = 1 Kohms"), QStringLiteral("R2 = 75.00 Ohms"), QString(),
       QStringLiteral("C1 = 100 nF"), QStringLiteral("C2 = 100 nF"), QStringLiteral("C3 = 100 nF"),
       Label()}},
-    // A zero gain stops the run where it divides; what was written stays.
-    {"HighPassZeroGainKeepsR1",
-     AudioFilterType::HighPass,
-     "1",
-     "10",
-     "0",
-     "1",
-     {QStringLiteral("R1 = 12 Kohms"), Label(), Label(), Label(), Label(), Label(), Label()}},
-    {"LowPassZeroGainKeepsC1",
-     AudioFilterType::LowPass,
-     "1",
-     "10",
-     "0",
-     "1",
-     {Label(), Label(), Label(), QStringLiteral("C1 = 21 nF"), Label(), Label(), Label()}},
+    // Input that cannot give a filter leaves no label standing (see the
+    // refusals below for their reasons).
+    {"HighPassZeroGainRefused", AudioFilterType::HighPass, "1", "10", "0", "1", {}},
+    {"LowPassZeroGainRefused", AudioFilterType::LowPass, "1", "10", "0", "1", {}},
     {"BandPassZeroBandwidthChangesNothing", AudioFilterType::BandPass, "1", "10", "1", "0", {}},
     {"ZeroFrequencyChangesNothing", AudioFilterType::HighPass, "0", "10", "1", "1", {}},
     {"UnreadableChangesNothing", AudioFilterType::LowPass, "1", "", "1", "1", {}},
-    {"BandPassNegativeR2ShownAsComputed",
-     AudioFilterType::BandPass,
-     "1",
-     "10",
-     "300",
-     "100",
-     {QStringLiteral("R1 = 0.53 Kohms"), QStringLiteral("R2 = -1591.1 Ohms"),
-      QStringLiteral("R3 = 318.22 Kohms"), QStringLiteral("C1 = 10 nF"),
-      QStringLiteral("C2 = 10 nF"), QString(), QStringLiteral("Q Factor = 10")}},
+    {"BandPassGainAbove2QSquaredRefused", AudioFilterType::BandPass, "1", "10", "300", "100", {}},
 };
 
 class AudioTable : public testing::TestWithParam<AudioCase> {};
@@ -96,7 +77,9 @@ TEST_P(AudioTable, Labels) {
     const AudioCase& c = GetParam();
     const AudioFilterLabels r =
         CalculateAudioFilter(c.type, QString::fromLatin1(c.kHz), QString::fromLatin1(c.nF),
-                             QString::fromLatin1(c.gain), QString::fromLatin1(c.bandwidth), kC);
+                             QString::fromLatin1(c.gain), QString::fromLatin1(c.bandwidth), kC)
+            .optional()
+            .value_or(AudioFilterLabels{});
     EXPECT_EQ(r.Label23, c.expected.Label23);
     EXPECT_EQ(r.Label24, c.expected.Label24);
     EXPECT_EQ(r.Label25, c.expected.Label25);
@@ -108,6 +91,42 @@ TEST_P(AudioTable, Labels) {
 
 INSTANTIATE_TEST_SUITE_P(AudioFilters, AudioTable, testing::ValuesIn(kAudio),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioFilters, NonsenseIsRefusedWithItsReason) {
+    struct Refusal {
+        const char* name;
+        AudioFilterType type;
+        const char* kHz;
+        const char* nF;
+        const char* gain;
+        const char* bandwidth;
+        const char* reason;
+    };
+    const Refusal refusals[] = {
+        {"ZeroFrequency", AudioFilterType::HighPass, "0", "10", "1", "1",
+         "Frequency must be positive"},
+        {"NegativeCapacitor", AudioFilterType::LowPass, "1", "-10", "1", "1",
+         "Capacitance must be positive"},
+        {"ZeroGain", AudioFilterType::HighPass, "1", "10", "0", "1", "Gain must be positive"},
+        {"NegativeBandwidth", AudioFilterType::BandPass, "1", "10", "1", "-100",
+         "Bandwidth must be positive"},
+        // Q = 10: R2 = Q / ((2 Q^2 - gain) w C) turns negative from a gain of 200.
+        {"GainOf2QSquared", AudioFilterType::BandPass, "1", "10", "200", "100",
+         "Gain must be less than 200"},
+        {"Unreadable", AudioFilterType::LowPass, "1", "", "1", "1", ""},
+    };
+    for (const Refusal& r : refusals) {
+        const auto result =
+            CalculateAudioFilter(r.type, QString::fromLatin1(r.kHz), QString::fromLatin1(r.nF),
+                                 QString::fromLatin1(r.gain), QString::fromLatin1(r.bandwidth), kC);
+        EXPECT_FALSE(result) << r.name;
+        EXPECT_EQ(result.reason(), QString::fromLatin1(r.reason)) << r.name;
+    }
+    // Just below the limit the filter is built, R2 positive.
+    EXPECT_TRUE(CalculateAudioFilter(AudioFilterType::BandPass, QStringLiteral("1"),
+                                     QStringLiteral("10"), QStringLiteral("199"),
+                                     QStringLiteral("100"), kC));
+}
 
 TEST(AudioFilters, ChoosingATypeResetsTheLabels) {
     const AudioFilterChoice band = ChooseAudioFilter(AudioFilterType::BandPass);

@@ -60,13 +60,14 @@ const OpAmpCase kOpAmps[] = {
     {"ZeroInputLeavesBareLabels", OpAmpType::NonInverting, "0", "0", "1000", "1000", kBare},
     {"ZeroFeedbackHasNoDecibels", OpAmpType::Inverting, "100", "0", "1000", "0", kBare},
     {"UnreadableLeavesBareLabels", OpAmpType::Differential, "1", "", "1000", "1000", kBare},
+    // -0 - 0 times Rf makes a negative zero.
     {"DifferentialNoNegativeZero",
      OpAmpType::Differential,
-     "100",
-     "100",
+     "0",
+     "-0",
      "1000",
-     "-5",
-     {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = -5"), QStringLiteral("V out = 0.00 mVolts"),
+     "5",
+     {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = 5"), QStringLiteral("V out = 0.00 mVolts"),
       QStringLiteral("V gain = 1.00"), QStringLiteral("dB gain = 1.00 dB")}},
 };
 
@@ -74,9 +75,12 @@ class OpAmpTable : public testing::TestWithParam<OpAmpCase> {};
 
 TEST_P(OpAmpTable, Labels) {
     const OpAmpCase& c = GetParam();
+    // The bare captions stand for no result here; the page shows them with a dash.
     const OpAmpResult r =
         CalculateOpAmp(c.type, QString::fromLatin1(c.v1), QString::fromLatin1(c.v2),
-                       QString::fromLatin1(c.ra), QString::fromLatin1(c.rf), kC);
+                       QString::fromLatin1(c.ra), QString::fromLatin1(c.rf), kC)
+            .optional()
+            .value_or(kBare);
     EXPECT_EQ(r.Label5, c.expected.Label5);
     EXPECT_EQ(r.Label6, c.expected.Label6);
     EXPECT_EQ(r.Label7, c.expected.Label7);
@@ -86,6 +90,38 @@ TEST_P(OpAmpTable, Labels) {
 
 INSTANTIATE_TEST_SUITE_P(OpAmps, OpAmpTable, testing::ValuesIn(kOpAmps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpAmps, NonsenseIsRefusedWithItsReason) {
+    struct Refusal {
+        const char* name;
+        OpAmpType type;
+        const char* v1;
+        const char* ra;
+        const char* rf;
+        const char* reason;
+    };
+    const Refusal refusals[] = {
+        {"ZeroRa", OpAmpType::Differential, "100", "0", "1000", "Ra must be positive"},
+        {"NegativeRa", OpAmpType::NonInverting, "100", "-1000", "1000", "Ra must be positive"},
+        {"NegativeRf", OpAmpType::Differential, "100", "1000", "-5", "Rf must not be negative"},
+        {"InvertingWithoutRf", OpAmpType::Inverting, "100", "1000", "0", "Rf must be positive"},
+        {"NoInputNoGain", OpAmpType::NonInverting, "0", "1000", "1000", "V in must not be zero"},
+        {"Unreadable", OpAmpType::Inverting, "", "1000", "1000", ""},
+    };
+    for (const Refusal& r : refusals) {
+        const auto result =
+            CalculateOpAmp(r.type, QString::fromLatin1(r.v1), QStringLiteral("0"),
+                           QString::fromLatin1(r.ra), QString::fromLatin1(r.rf), kC);
+        EXPECT_FALSE(result) << r.name;
+        EXPECT_EQ(result.reason(), QString::fromLatin1(r.reason)) << r.name;
+    }
+    // Rf = 0 on the non-inverting stage is a follower: unity gain, 0 dB.
+    const auto follower = CalculateOpAmp(OpAmpType::NonInverting, QStringLiteral("100"),
+                                         QStringLiteral("0"), QStringLiteral("1000"),
+                                         QStringLiteral("0"), kC);
+    ASSERT_TRUE(follower);
+    EXPECT_EQ(follower->Label9, QStringLiteral("dB gain = 0.00 dB"));
+}
 
 // The type choice as the page shows it, without the page.
 TEST(OpAmps, TypeChoiceShowsTheStagesBoxesAndPicture) {
@@ -158,6 +194,29 @@ TEST_P(TimerTable, FillsTheEmptyBox) {
 
 INSTANTIATE_TEST_SUITE_P(Timers, TimerTable, testing::ValuesIn(kTimers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Timers, NonsenseIsRefusedWithItsReason) {
+    struct Refusal {
+        const char* name;
+        const char* t;
+        const char* r1;
+        const char* c1;
+        const char* reason;
+    };
+    // A negative part once gave a negative time delay or part.
+    const Refusal refusals[] = {
+        {"ZeroCapacitance", "1", "", "0", "C1 must be positive"},
+        {"NegativeR1", "", "-100", "10", "R1 must be positive"},
+        {"NegativeTime", "-1100", "100", "", "Time delay must be positive"},
+        {"UnreadableTime", "-", "100", "", ""},
+    };
+    for (const Refusal& c : refusals) {
+        const TimerResult r = CalculateTimer(QString::fromLatin1(c.t), QString::fromLatin1(c.r1),
+                                             QString::fromLatin1(c.c1), kC);
+        EXPECT_FALSE(r.Edit23 || r.Edit24 || r.Edit25) << c.name;
+        EXPECT_EQ(r.reason, QString::fromLatin1(c.reason)) << c.name;
+    }
+}
 
 TEST(Zener, FifteenTwelveFivePointSixFifty) {
     const ZenerResult r = CalculateZener(QStringLiteral("15"), QStringLiteral("12"),

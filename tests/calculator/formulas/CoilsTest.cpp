@@ -179,6 +179,33 @@ TEST(Resonance, ZeroResistanceAbandonsTheQ) {
                                                  QString(), QStringLiteral("0"), false, kC);
     EXPECT_TRUE(r.Label116.has_value());
     EXPECT_EQ(r.Label117, QString());
+    EXPECT_EQ(r.reason, QStringLiteral("Resistance must be positive"));
+    EXPECT_FALSE(r.showGraph);
+}
+
+TEST(Resonance, NonsenseIsRefusedWithItsReason) {
+    struct Refusal {
+        const char* name;
+        const char* kHz;
+        const char* uH;
+        const char* pF;
+        const char* reason;
+    };
+    // Negative parts once gave a negative reactance or a root of a negative number.
+    const Refusal refusals[] = {
+        {"ZeroInductance", "", "0", "100", "Inductance must be positive"},
+        {"NegativeCapacitance", "", "10", "-100", "Capacitance must be positive"},
+        {"NegativeFrequency", "-1000", "", "100", "Frequency must be positive"},
+        {"CapacitanceForNegativeInductance", "1000", "-10", "", "Inductance must be positive"},
+        {"Unreadable", "", "-", "100", ""},
+    };
+    for (const Refusal& c : refusals) {
+        const ResonanceResult r =
+            CalculateResonance(QString::fromLatin1(c.kHz), QString::fromLatin1(c.uH),
+                               QString::fromLatin1(c.pF), QString(), false, kC);
+        EXPECT_FALSE(r.Label116.has_value()) << c.name;
+        EXPECT_EQ(r.reason, QString::fromLatin1(c.reason)) << c.name;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,15 @@ TEST(Decibels, RatiosWithoutLogarithmAbandon) {
     EXPECT_FALSE(PowerRatioDb(QStringLiteral("0"), QStringLiteral("1"), kC));
     EXPECT_FALSE(VoltageRatioDb(QStringLiteral("-1"), QStringLiteral("1"), kC));
     EXPECT_FALSE(VoltageRatioDb(QString(), QStringLiteral("1"), kC));
+    // Each refusal names the box at fault; an unreadable box needs no words.
+    EXPECT_EQ(PowerRatioDb(QStringLiteral("100"), QStringLiteral("0"), kC).reason(),
+              QStringLiteral("Input must be positive"));
+    EXPECT_EQ(PowerRatioDb(QStringLiteral("0"), QStringLiteral("1"), kC).reason(),
+              QStringLiteral("Output must be positive"));
+    // Two negative voltages made a positive ratio and a gain out of nonsense.
+    EXPECT_EQ(VoltageRatioDb(QStringLiteral("-1"), QStringLiteral("-1"), kC).reason(),
+              QStringLiteral("Input must be positive"));
+    EXPECT_TRUE(VoltageRatioDb(QString(), QStringLiteral("1"), kC).reason().isEmpty());
 }
 
 struct TwoWayCase {

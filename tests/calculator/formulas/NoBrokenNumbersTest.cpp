@@ -119,8 +119,11 @@ TEST(NoBrokenNumbers, FourBoxPages) {
                     check(res.Label116);
                     for (OpAmpType type :
                          {OpAmpType::Inverting, OpAmpType::NonInverting, OpAmpType::Differential}) {
-                        const OpAmpResult o = CalculateOpAmp(type, a, b, d, e, c);
-                        for (const QString& t : {o.Label7, o.Label8, o.Label9}) check(t);
+                        const auto o = CalculateOpAmp(type, a, b, d, e, c);
+                        if (o)
+                            for (const QString& t : {o->Label7, o->Label8, o->Label9}) check(t);
+                        else
+                            check(o.reason());
                     }
                     const ZenerResult z = CalculateZener(a, b, d, e, c);
                     check(z.Label18);
@@ -128,7 +131,9 @@ TEST(NoBrokenNumbers, FourBoxPages) {
                     for (AudioFilterType type :
                          {AudioFilterType::HighPass, AudioFilterType::LowPass,
                           AudioFilterType::BandPass}) {
-                        const AudioFilterLabels l = CalculateAudioFilter(type, a, b, d, e, c);
+                        const AudioFilterLabels l = CalculateAudioFilter(type, a, b, d, e, c)
+                                                        .optional()
+                                                        .value_or(AudioFilterLabels{});
                         for (const auto& t : {l.Label23, l.Label24, l.Label25, l.Label26, l.Label27,
                                               l.Label28, l.Label35})
                             check(t);
@@ -171,10 +176,11 @@ TEST(CeilOfSingle, RoundsUpWhatIsTrulyAbove) {
 }
 
 TEST(CeilOfSingle, HundredNanofaradsStayHundred) {
-    const AudioFilterLabels l =
+    const auto l =
         CalculateAudioFilter(AudioFilterType::BandPass, QStringLiteral("1"), QStringLiteral("100"),
                              QStringLiteral("1"), QStringLiteral("100"), QLocale::c());
-    EXPECT_EQ(l.Label26, QStringLiteral("C1 = 100 nF"));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Label26, QStringLiteral("C1 = 100 nF"));
 }
 
 }  // namespace

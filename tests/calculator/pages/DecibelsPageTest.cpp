@@ -17,6 +17,8 @@ private slots:
     void startState();
     void ratios_data();
     void ratios();
+    void refusedRatioLeavesNoOldResult_data();
+    void refusedRatioLeavesNoOldResult();
     void decibelsAndWatts_data();
     void decibelsAndWatts();
     void bothFilledAsksForABlankSide();
@@ -56,13 +58,13 @@ void DecibelsPageTest::ratios_data() {
                                  << "1"
                                  << "2"
                                  << "-3.01";
-    QTest::newRow("PowerIntoNothingShowsNothing") << "Button23"
+    QTest::newRow("PowerIntoNothingShowsTheDash") << "Button23"
                                                   << "Edit49"
                                                   << "Edit50"
                                                   << "Panel19"
                                                   << "1"
                                                   << "0"
-                                                  << "";
+                                                  << "\u2014";
     QTest::newRow("VoltsTenToOne") << "Button25"
                                    << "Edit52"
                                    << "Edit53"
@@ -86,6 +88,77 @@ void DecibelsPageTest::ratios() {
     Type(Child<QLineEdit>(page.get(), qPrintable(inBox)), in);
     Click(Child<QPushButton>(page.get(), qPrintable(button)));
     QCOMPARE(Child<QLabel>(page.get(), qPrintable(panel))->text(), shown);
+}
+
+void DecibelsPageTest::refusedRatioLeavesNoOldResult_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("outBox");
+    QTest::addColumn<QString>("inBox");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("PowerInZero") << "Button23"
+                                 << "Edit49"
+                                 << "Edit50"
+                                 << "Panel19"
+                                 << "100"
+                                 << "0"
+                                 << "Input must be positive";
+    QTest::newRow("PowerOutNegative") << "Button23"
+                                      << "Edit49"
+                                      << "Edit50"
+                                      << "Panel19"
+                                      << "-5"
+                                      << "1"
+                                      << "Output must be positive";
+    QTest::newRow("VoltsBothNegative") << "Button25"
+                                       << "Edit52"
+                                       << "Edit53"
+                                       << "Panel16"
+                                       << "-10"
+                                       << "-1"
+                                       << "Input must be positive";
+    QTest::newRow("VoltsUnreadable") << "Button25"
+                                     << "Edit52"
+                                     << "Edit53"
+                                     << "Panel16"
+                                     << "-"
+                                     << "1"
+                                     << "Every box needs a number";
+}
+
+void DecibelsPageTest::refusedRatioLeavesNoOldResult() {
+    QFETCH(QString, button);
+    QFETCH(QString, outBox);
+    QFETCH(QString, inBox);
+    QFETCH(QString, panel);
+    QFETCH(QString, out);
+    QFETCH(QString, in);
+    QFETCH(QString, reason);
+    auto page = Shown<DecibelsPage>();
+    QVERIFY(page);
+    auto* outEdit = Child<QLineEdit>(page.get(), qPrintable(outBox));
+    auto* inEdit = Child<QLineEdit>(page.get(), qPrintable(inBox));
+    auto* equals = Child<QPushButton>(page.get(), qPrintable(button));
+    auto* result = Child<QLabel>(page.get(), qPrintable(panel));
+    auto* hint = Child<QLabel>(page.get(), "HintLine");
+    Type(outEdit, QStringLiteral("100"));
+    Type(inEdit, QStringLiteral("1"));
+    Click(equals);
+    QVERIFY(!result->text().isEmpty());
+
+    Type(outEdit, out);
+    Type(inEdit, in);
+    Click(equals);
+    QCOMPARE(result->text(), QStringLiteral("\u2014"));
+    QCOMPARE(hint->text(), reason);
+
+    Type(outEdit, QStringLiteral("10"));
+    Type(inEdit, QStringLiteral("1"));
+    Click(equals);
+    QVERIFY(result->text() != QStringLiteral("\u2014"));
+    QVERIFY(hint->text().isEmpty());
 }
 
 void DecibelsPageTest::decibelsAndWatts_data() {
