@@ -137,9 +137,12 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     page->addWidget(power);
     page->addWidget(watts);
     page->addWidget(voltage);
-    page->addWidget(note);
+    // The reason shares the note's line: the page has no height to spare.
     reason_ = new ReasonLine(this);
-    page->addWidget(reason_);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(note, 1);
+    foot->addWidget(reason_, 1);
+    page->addLayout(foot);
     page->addStretch();
 
     connect(button23, &QPushButton::clicked, this, &DecibelsPage::Button23Click);

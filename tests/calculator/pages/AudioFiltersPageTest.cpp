@@ -20,6 +20,8 @@ const char* const kResults[] = {"Label23", "Label24", "Label25", "Label26",
 class AudioFiltersPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void refusedInputLeavesNoOldResult_data();
+    void refusedInputLeavesNoOldResult();
     void startsWithHighPass();
     void typeChosen_data();
     void typeChosen();
@@ -113,6 +115,62 @@ void AudioFiltersPageTest::calculate() {
     if (type == 2) Type(Child<QLineEdit>(page.get(), "Edit11"), bandwidth);
     Click(Child<QPushButton>(page.get(), "Button4"));
     for (int i = 0; i < 7; ++i) QCOMPARE(Child<QLabel>(page.get(), kResults[i])->text(), labels[i]);
+}
+
+void AudioFiltersPageTest::refusedInputLeavesNoOldResult_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ZeroFrequency") << 0 << "Edit10"
+                                   << "0"
+                                   << "Frequency must be positive";
+    QTest::newRow("NegativeCapacitor") << 1 << "Edit12"
+                                       << "-10"
+                                       << "Capacitance must be positive";
+    QTest::newRow("ZeroGain") << 1 << "Edit13"
+                              << "0"
+                              << "Gain must be positive";
+    QTest::newRow("BandPassGainTooHigh") << 2 << "Edit13"
+                                         << "300"
+                                         << "Gain must be less than 200";
+    QTest::newRow("BandPassNoBandwidth") << 2 << "Edit11"
+                                         << "0"
+                                         << "Bandwidth must be positive";
+}
+
+void AudioFiltersPageTest::refusedInputLeavesNoOldResult() {
+    QFETCH(int, type);
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    auto page = Shown<AudioFiltersPage>();
+    QVERIFY(page);
+    Choose(Child<QComboBox>(page.get(), "ComboBox2"), type);
+    auto* edit = Child<QLineEdit>(page.get(), qPrintable(box));
+    auto* calculate = Child<QPushButton>(page.get(), "Button4");
+    auto* hint = Child<QLabel>(page.get(), "HintLine");
+    const QString good = edit->text();
+    if (type == 2) Type(Child<QLineEdit>(page.get(), "Edit11"), QStringLiteral("100"));
+    Click(calculate);
+    auto* r1 = Child<QLabel>(page.get(), "Label23");
+    const QString designed = r1->text();
+    QVERIFY(designed.startsWith(QStringLiteral("R1 = ")));
+
+    Type(edit, value);
+    Click(calculate);
+    QCOMPARE(hint->text(), reason);
+    for (const char* name : {"Label23", "Label24", "Label25", "Label26", "Label27", "Label28"}) {
+        const QString shown = Child<QLabel>(page.get(), name)->text();
+        QVERIFY2(shown.endsWith(QStringLiteral("\u2014")), qPrintable(name + (": " + shown)));
+    }
+    const QString q = Child<QLabel>(page.get(), "Label35")->text();
+    QVERIFY(q.isEmpty() || q.endsWith(QStringLiteral("\u2014")));
+
+    Type(edit, type == 2 && box == QStringLiteral("Edit11") ? QStringLiteral("100") : good);
+    Click(calculate);
+    QCOMPARE(r1->text(), designed);
+    QVERIFY(hint->text().isEmpty());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace {
 class OpAmpsPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void refusedInputLeavesNoOldResult_data();
+    void refusedInputLeavesNoOldResult();
     void startsWithInverting();
     void typeChosen_data();
     void typeChosen();
@@ -121,16 +123,16 @@ void OpAmpsPageTest::calculate_data() {
                                   << "10000"
                                   << QStringList{"Rb = 1000", "Rc = 10000", "V out = 500.00 mVolts",
                                                  "V gain = 1.00", "dB gain = 1.00 dB"};
-    QTest::newRow("DefaultsLeaveBareLabels")
-        << 0 << "0"
-        << "0"
-        << "0"
-        << "0" << QStringList{"Rb = ", "Rc = ", "V out = ", "V gain = ", "dB gain = "};
-    QTest::newRow("LoneMinusLeavesBareLabels")
-        << 1 << "-"
-        << "0"
-        << "1000"
-        << "10000" << QStringList{"Rb = ", "Rc = ", "V out = ", "V gain = ", "dB gain = "};
+    const QStringList dashes{"Rb = \u2014", "Rc = \u2014", "V out = \u2014", "V gain = \u2014",
+                             "dB gain = \u2014"};
+    QTest::newRow("DefaultsShowDashes") << 0 << "0"
+                                        << "0"
+                                        << "0"
+                                        << "0" << dashes;
+    QTest::newRow("LoneMinusShowsDashes") << 1 << "-"
+                                          << "0"
+                                          << "1000"
+                                          << "10000" << dashes;
 }
 
 void OpAmpsPageTest::calculate() {
@@ -171,6 +173,58 @@ void OpAmpsPageTest::clearedBoxShowsZero() {
     QCOMPARE(edit->text(), QStringLiteral("2"));
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QStringLiteral("0"));
+}
+
+void OpAmpsPageTest::refusedInputLeavesNoOldResult_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ZeroRa") << 0 << "Edit3"
+                            << "0"
+                            << "Ra must be positive";
+    QTest::newRow("NegativeRf") << 2 << "Edit4"
+                                << "-5"
+                                << "Rf must not be negative";
+    QTest::newRow("NoInput") << 1 << "Edit1"
+                             << "0"
+                             << "V in must not be zero";
+    QTest::newRow("Unreadable") << 0 << "Edit1"
+                                << "-"
+                                << "Every box needs a number";
+}
+
+void OpAmpsPageTest::refusedInputLeavesNoOldResult() {
+    QFETCH(int, type);
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    auto page = Shown<OpAmpsPage>();
+    QVERIFY(page);
+    Choose(Child<QComboBox>(page.get(), "ComboBox1"), type);
+    const char* boxes[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+    const char* good[] = {"100", "150", "1000", "10000"};
+    for (int i = 0; i < 4; ++i)
+        Type(Child<QLineEdit>(page.get(), boxes[i]), QString::fromLatin1(good[i]));
+    auto* calculate = Child<QPushButton>(page.get(), "Button1");
+    auto* hint = Child<QLabel>(page.get(), "HintLine");
+    auto* out = Child<QLabel>(page.get(), "Label7");
+    Click(calculate);
+    const QString computed = out->text();
+    QVERIFY(computed.endsWith(QStringLiteral("mVolts")));
+
+    Type(Child<QLineEdit>(page.get(), qPrintable(box)), value);
+    Click(calculate);
+    QCOMPARE(hint->text(), reason);
+    for (const char* name : {"Label5", "Label6", "Label7", "Label8", "Label9"})
+        QVERIFY(Child<QLabel>(page.get(), name)->text().endsWith(QStringLiteral(" = \u2014")));
+
+    for (int i = 0; i < 4; ++i)
+        if (box == QLatin1String(boxes[i]))
+            Type(Child<QLineEdit>(page.get(), boxes[i]), QString::fromLatin1(good[i]));
+    Click(calculate);
+    QCOMPARE(out->text(), computed);
+    QVERIFY(hint->text().isEmpty());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void Fill(const QWidget* page, const QStringList& values) {  // F, L, C, R
 class ResonancePageTest : public QObject {
     Q_OBJECT
 private slots:
+    void refusedInputLeavesNoOldResult_data();
+    void refusedInputLeavesNoOldResult();
     void startState();
     void solvesForTheMissingValue_data();
     void solvesForTheMissingValue();
@@ -63,8 +65,8 @@ void ResonancePageTest::solvesForTheMissingValue_data() {
     QTest::newRow("AllThreeRecomputeTheFrequency")
         << QStringList{"7", "1000", "100"} << QStringList{"503.2", "1000", "100"}
         << "Reactance = 3162.0 ohms";
-    QTest::newRow("OneValueOnlyKeepsTheReactance")
-        << QStringList{"", "1000", ""} << QStringList{"", "1000", ""} << "";
+    QTest::newRow("OneValueOnlyShowsTheDash")
+        << QStringList{"", "1000", ""} << QStringList{"", "1000", ""} << "\u2014";
 }
 
 void ResonancePageTest::solvesForTheMissingValue() {
@@ -149,6 +151,50 @@ void ResonancePageTest::helpExplainsTheResistance() {
     QCOMPARE(ClickForMessage(Child<QPushButton>(page.get(), "SpeedButton4")),
              QStringLiteral("You need only enter a value for the DC resistance of the inductor "
                             "if you want to know the Q factor and bandwidth of the circuit."));
+}
+
+void ResonancePageTest::refusedInputLeavesNoOldResult_data() {
+    QTest::addColumn<QStringList>("values");  // F, L, C, R
+    QTest::addColumn<QStringList>("dashed");
+    QTest::addColumn<QString>("reason");
+    const QStringList all{"Label116", "Label117", "Label118"};
+    QTest::newRow("ZeroInductance") << QStringList{"", "0", "100", ""} << all
+                                    << "Inductance must be positive";
+    QTest::newRow("NegativeCapacitance") << QStringList{"1000", "", "-100", ""} << all
+                                         << "Capacitance must be positive";
+    QTest::newRow("NegativeFrequency") << QStringList{"-1000", "100", "", ""} << all
+                                       << "Frequency must be positive";
+    // The reactance stands; only what the resistance gives is refused.
+    QTest::newRow("ZeroResistance") << QStringList{"1000", "100", "", "0"}
+                                    << QStringList{"Label117", "Label118"}
+                                    << "Resistance must be positive";
+}
+
+void ResonancePageTest::refusedInputLeavesNoOldResult() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, dashed);
+    QFETCH(QString, reason);
+    auto page = Shown<ResonancePage>();
+    QVERIFY(page);
+    auto* calculate = Child<QPushButton>(page.get(), "Button17");
+    auto* hint = Child<QLabel>(page.get(), "HintLine");
+    auto* reactance = Child<QLabel>(page.get(), "Label116");
+    Fill(page.get(), {"1000", "100", "", "10"});
+    Click(calculate);
+    QCOMPARE(reactance->text(), QStringLiteral("Reactance = 628.3 ohms"));
+
+    Fill(page.get(), values);
+    Click(calculate);
+    QCOMPARE(hint->text(), reason);
+    for (const QString& name : dashed)
+        QVERIFY(Child<QLabel>(page.get(), qPrintable(name))->text().endsWith(u'\u2014'));
+
+    Fill(page.get(), {"1000", "100", "", "10"});
+    Click(calculate);
+    QCOMPARE(reactance->text(), QStringLiteral("Reactance = 628.3 ohms"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label117")->text(),
+             QStringLiteral("No-load Q Factor = 62.8"));
+    QVERIFY(hint->text().isEmpty());
 }
 
 }  // namespace

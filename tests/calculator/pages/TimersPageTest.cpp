@@ -15,6 +15,8 @@ namespace {
 class TimersPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void refusedInputSaysWhy_data();
+    void refusedInputSaysWhy();
     void startState();
     void fillsTheBlankBox_data();
     void fillsTheBlankBox();
@@ -90,6 +92,50 @@ void TimersPageTest::allThreeFilledAsksForABlank() {
              QStringLiteral("One value must be blank."));
     QVERIFY(!Child<QLabel>(page.get(), "Label83")->isVisible());
     QCOMPARE(Child<QLineEdit>(page.get(), "Edit24")->text(), QStringLiteral("0.1"));
+}
+
+void TimersPageTest::refusedInputSaysWhy_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("c1");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ZeroCapacitor") << "1100"
+                                   << ""
+                                   << "0"
+                                   << "C1 must be positive";
+    QTest::newRow("NegativeR1") << ""
+                                << "-100"
+                                << "10"
+                                << "R1 must be positive";
+    QTest::newRow("NegativeTime") << "-1100"
+                                  << "100"
+                                  << ""
+                                  << "Time delay must be positive";
+}
+
+void TimersPageTest::refusedInputSaysWhy() {
+    QFETCH(QString, time);
+    QFETCH(QString, r1);
+    QFETCH(QString, c1);
+    QFETCH(QString, reason);
+    auto page = Shown<TimersPage>();
+    QVERIFY(page);
+    auto* hint = Child<QLabel>(page.get(), "HintLine");
+    const char* boxes[] = {"Edit23", "Edit24", "Edit25"};
+    const QString values[] = {time, r1, c1};
+    for (int i = 0; i < 3; ++i) Type(Child<QLineEdit>(page.get(), boxes[i]), values[i]);
+    Click(Child<QPushButton>(page.get(), "Button9"));
+    QCOMPARE(hint->text(), reason);
+    // The blank box is the result: it stays blank rather than show a part of nonsense.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Child<QLineEdit>(page.get(), boxes[i])->text(), values[i]);
+
+    Type(Child<QLineEdit>(page.get(), "Edit23"), QString());
+    Type(Child<QLineEdit>(page.get(), "Edit24"), QStringLiteral("100"));
+    Type(Child<QLineEdit>(page.get(), "Edit25"), QStringLiteral("10"));
+    Click(Child<QPushButton>(page.get(), "Button9"));
+    QCOMPARE(Child<QLineEdit>(page.get(), "Edit23")->text(), QStringLiteral("1100.0"));
+    QVERIFY(hint->text().isEmpty());
 }
 
 }  // namespace
