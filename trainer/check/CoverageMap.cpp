@@ -1,17 +1,15 @@
 #include "check/CoverageMap.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
+
+#include "data/TextDecoding.h"
 
 namespace pelbry {
 
 Result<CoverageMap> CoverageMap::load(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return FileError{QFileInfo(path).fileName(), 0, 0,
-                         QStringLiteral("the file cannot be opened: %1.").arg(f.errorString())};
-    return parse(QString::fromUtf8(f.readAll()));
+    const Result<QString> text = readDataFile(path);
+    if (!text) return text.error();
+    return parse(text.value());
 }
 
 CoverageMap CoverageMap::parse(const QString& text) {

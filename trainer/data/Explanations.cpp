@@ -1,8 +1,8 @@
 #include "data/Explanations.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
+
+#include "data/TextDecoding.h"
 
 namespace pelbry {
 
@@ -11,11 +11,9 @@ QString ExplanationsFileName(int section) {
 }
 
 Result<Explanations> Explanations::load(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return FileError{QFileInfo(path).fileName(), 0, 0,
-                         QStringLiteral("the file cannot be opened: %1.").arg(f.errorString())};
-    return parse(QString::fromUtf8(f.readAll()));
+    const Result<QString> text = readDataFile(path);
+    if (!text) return text.error();
+    return parse(text.value());
 }
 
 Explanations Explanations::parse(const QString& text) {

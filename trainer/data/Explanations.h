@@ -23,7 +23,7 @@ public:
         QString problem;
     };
 
-    // Reads a UTF-8 file; fails only when it cannot be opened.
+    // Reads a data file (UTF-8); fails when it is missing or cannot be opened.
     static Result<Explanations> load(const QString& path);
     static Explanations parse(const QString& text);
 
