@@ -29,7 +29,7 @@ const std::vector<std::vector<const char*>> kSteps = {
     },
     // 1 -> 2: right first time, exercise and pass on each response; the
     // examination's questions and section marks; indexes for the questions
-    // asked of the history (by question, by time).
+    // asked of the history (by question; first tries by time).
     {
         "ALTER TABLE responses ADD COLUMN right_first INTEGER NOT NULL DEFAULT 0",
         "UPDATE responses SET right_first = (try_number = 1 AND right <> 0)",
@@ -46,7 +46,10 @@ const std::vector<std::vector<const char*>> kSteps = {
         " option_d TEXT NOT NULL, layout_code INTEGER NOT NULL, figure_id INTEGER NOT NULL,"
         " PRIMARY KEY (exam_id, position))",
         "CREATE INDEX responses_by_item ON responses (item_n, answered_at)",
-        "CREATE INDEX responses_by_time ON responses (answered_at)",
+        // The first tries of first passes by time, holding all the progress
+        // screen reads of them, so that its summaries never touch the table.
+        "CREATE INDEX responses_first_tries ON responses"
+        " (pass, try_number, answered_at, section, group_key, right_first)",
     },
 };
 static_assert(HistoryStore::kVersion == 2);

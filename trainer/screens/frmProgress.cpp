@@ -187,9 +187,12 @@ void frmProgress::load() {
             if (!s.SylSecName(i).isEmpty()) request.sections.push_back(i);
     model_ = BuildProgressModel(app().history(), request);
 
-    lblSummary_->setText(QStringLiteral("%1 answers and %2 mock exams kept")
-                             .arg(model_.responses)
-                             .arg(model_.exams.size()));
+    QString summary = QStringLiteral("%1 answers and %2 mock exams kept")
+                          .arg(model_.responses)
+                          .arg(model_.exams.size());
+    if (const ExamRecord* last = model_.lastExam())
+        summary += QStringLiteral("; last exam: ") + ExamTargetText(last->correct, last->asked);
+    lblSummary_->setText(summary);
     fillTrendChart();
     fillExamChart();
     fillSectionChart();
@@ -282,16 +285,17 @@ void frmProgress::fillSectionChart() {
     x->append(categories);
     x->setTitleText(QStringLiteral("Section"));
     auto* y = new QValueAxis;
-    y->setRange(0, top);
+    // Whole questions on the scale: 0 to the next five above the largest quota.
+    y->setRange(0, (top + 4) / 5 * 5);
+    y->setTickCount((top + 4) / 5 + 1);
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
     bars->attachAxis(y);
-    chart->setTitle(last ? QStringLiteral("Last mock exam by section: %1 of %2 right, %3")
+    chart->setTitle(last ? QStringLiteral("Last mock exam: %1 of %2 right by section")
                                .arg(last->correct)
                                .arg(last->asked)
-                               .arg(ExamTargetText(last->correct, last->asked))
                          : QStringLiteral("Last mock exam by section: none taken yet"));
 }
 
@@ -304,6 +308,7 @@ void frmProgress::fillWeakest() {
                                                ? TopicTitle(app().bank(), t.groupKey)
                                                : QStringLiteral("Topic %1").arg(t.groupKey));
         topic->setData(Qt::UserRole, t.groupKey);
+        topic->setToolTip(topic->text());
         tblweak_->setItem(row, 0, topic);
         tblweak_->setItem(row, 1,
                           new QTableWidgetItem(QStringLiteral("%1 %").arg(qRound(t.percent()))));

@@ -410,8 +410,11 @@ void frmexam::setListText(int position, const ExamQn& qn) {
 
 void frmexam::showReviewMarks(const ExamQn& qn) {
     for (int i = 1; i <= 4; ++i) {
+        // Read, not answered: the letters stay plain to read, but take no
+        // click and no focus.
         QRadioButton* b = optanswer_[static_cast<std::size_t>(i)];
-        b->setEnabled(false);
+        b->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        b->setFocusPolicy(Qt::NoFocus);
         const bool given = i == qn.answergiven;
         SetColours(b, !given                        ? colours::ScreenGrey
                       : i == qn.correctanswer ? colours::ChosenAnswer
@@ -626,10 +629,7 @@ void frmexam::startReview() {
     cmdstop_->hide();
     for (std::size_t i = 1; i < optanswer_.size(); ++i) optanswer_[i]->show();
     const ExamMarks marks = MarkExam(exam_);
-    lbltime_->setText(QStringLiteral("%1 of %2 right: %3")
-                          .arg(marks.correct)
-                          .arg(marks.asked)
-                          .arg(ExamTargetText(marks.correct, marks.asked)));
+    lbltime_->setText(QStringLiteral("%1 of %2 right").arg(marks.correct).arg(marks.asked));
     for (int i = 1; i <= exam_.Count(); ++i) {
         setListText(i, *exam_.Item(i));
         lstqns_->setItemIcon(i - 1, QIcon());

@@ -98,17 +98,19 @@ bool GenerateHistory(HistoryStore& store, const HistoryShape& shape) {
                 q.itemN = question.itemN;
                 q.optionOrder = QStringLiteral("1234");
                 q.rightPos = 1 + static_cast<int>(unit(random) * 4) % 4;
+                const QuestionRecord* record =
+                    shape.bank != nullptr ? shape.bank->question(q.itemN) : nullptr;
+                if (record != nullptr) q.rightPos = record->RightOption;
                 const double u = unit(random);
                 q.answer = u < 0.05 ? 0 : u < 0.05 + skill(s, e.endedAt) ? q.rightPos
                                                                           : q.rightPos % 4 + 1;
                 if (shape.bank != nullptr) {
-                    if (const QuestionRecord* record = shape.bank->question(q.itemN)) {
+                    if (record != nullptr) {
                         q.stem = record->Stem;
                         q.layoutCode = 20;
                         q.figureId = record->FigureId;
                         for (int o = 0; o < 4; ++o)
                             q.options[static_cast<std::size_t>(o)] = record->Options(o + 1);
-                        q.rightPos = record->RightOption;
                     }
                 } else {
                     q.stem = QStringLiteral("Question %1").arg(q.itemN);

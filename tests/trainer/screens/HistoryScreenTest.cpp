@@ -117,7 +117,8 @@ ReviewMarks MarksOn(frmexam* review) {
     for (int i = 1; i <= 4; ++i) {
         auto* b = review->findChild<QRadioButton*>(QStringLiteral("optanswer%1").arg(i));
         if (b->isChecked()) answer = i;
-        if (b->isEnabled()) answer = -1;  // a review changes nothing
+        // A review changes nothing: no answer takes a click.
+        if (!b->testAttribute(Qt::WA_TransparentForMouseEvents)) answer = -1;
     }
     return {tick->isVisible(), flag->isVisible(), answer};
 }

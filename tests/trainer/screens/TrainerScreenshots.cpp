@@ -448,9 +448,15 @@ bool ShowExamState(TrainerApp& trainer, const QString& which) {
     for (int p = 1; p <= count; ++p) {
         goTo(p);
         const int right = exam->exam().Item(p)->correctanswer;
-        if (p % 7 != 0) choose(p % 4 == 0 ? right % 4 + 1 : right);
+        // The review leaves a few unanswered, to be flagged.
+        if (!review || p % 7 != 0) choose(p % 4 == 0 ? right % 4 + 1 : right);
     }
-    exam->findChild<QAbstractButton*>(QStringLiteral("cmdstop"))->click();
+    if (review) {
+        // Marked when the time is up: no question about the unanswered ones.
+        while (!exam->marked()) exam->tick();
+    } else {
+        exam->findChild<QAbstractButton*>(QStringLiteral("cmdstop"))->click();
+    }
     if (!exam->marked()) return false;
     if (!review) return true;
     // The review at the first question answered wrongly.
