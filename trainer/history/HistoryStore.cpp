@@ -344,17 +344,22 @@ std::vector<ResponseRecord> HistoryStore::responses() const {
 
 namespace {
 
+// A section's marks from a row of exam_sections read from column `from` on
+// (section, asked, correct); rows of sections outside 1 to 8 are left out.
+void PutSectionMark(ExamRecord& e, const QSqlQuery& row, int from) {
+    const int s = row.value(from).toInt();
+    if (s < 1 || s > 8) return;
+    e.sections[static_cast<std::size_t>(s - 1)] = {row.value(from + 1).toInt(),
+                                                   row.value(from + 2).toInt()};
+}
+
 void ReadSections(const QSqlDatabase& db, ExamRecord& e) {
     QSqlQuery q(db);
     if (!Run(q,
              QStringLiteral("SELECT section, asked, correct FROM exam_sections WHERE exam_id = ?"),
              {e.id}))
         return;
-    while (q.next()) {
-        const int s = q.value(0).toInt();
-        if (s < 1 || s > 8) continue;
-        e.sections[static_cast<std::size_t>(s - 1)] = {q.value(1).toInt(), q.value(2).toInt()};
-    }
+    while (q.next()) PutSectionMark(e, q, 0);
 }
 
 ExamRecord ExamSummary(const QSqlQuery& q) {
@@ -385,10 +390,7 @@ std::vector<ExamRecord> HistoryStore::exams() const {
         for (std::size_t i = 0; i < out.size(); ++i) at.insert(out[i].id, i);
         while (s.next()) {
             const auto it = at.constFind(s.value(0).toLongLong());
-            const int section = s.value(1).toInt();
-            if (it == at.constEnd() || section < 1 || section > 8) continue;
-            out[*it].sections[static_cast<std::size_t>(section - 1)] = {s.value(2).toInt(),
-                                                                       s.value(3).toInt()};
+            if (it != at.constEnd()) PutSectionMark(out[*it], s, 1);
         }
     }
     return out;

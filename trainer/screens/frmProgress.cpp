@@ -121,8 +121,9 @@ void frmProgress::build() {
     lblTitle_ = add(new QLabel(QStringLiteral("    ") + kTitle, this), "lblTitle",
                     {480, 240, 2800, 430},
                     TrainerFont(QStringLiteral("Times New Roman"), 15.75, true), kTitle);
-    lblSummary_ = add(new QLabel(this), "lblSummary", {3400, 330, 5200, 330},
+    lblSummary_ = add(new QLabel(this), "lblSummary", {3400, 220, 5200, 560},
                       TrainerFont(kSans, 9.75, true));
+    lblSummary_->setWordWrap(true);
 
     chtTrend_ = add(NewChartView(this, QStringLiteral("Right first time per week")), "chtTrend",
                     kTrend);
@@ -406,6 +407,9 @@ void frmProgress::keyPressEvent(QKeyEvent* event) {
 void frmProgress::resizeEvent(QResizeEvent* event) {
     TrainerScreen::resizeEvent(event);
     scaleChartFonts();
+    // The rows grow with the table's scaled text.
+    tblweak_->verticalHeader()->setMinimumSectionSize(1);
+    tblweak_->verticalHeader()->setDefaultSectionSize(tblweak_->fontMetrics().height() * 5 / 4);
 }
 
 void frmProgress::scaleChartFonts() {
