@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "check/BankProblem.h"
+#include "state/TrainerState.h"
 
 namespace pelbry {
+
+class QuestionBank;
 
 // Loads the question bank in a folder (SylStuff.rae, Namesetc.rae, the nine
 // question and group files it names) and returns every fault found, each
@@ -16,6 +19,12 @@ namespace pelbry {
 // figures/ subfolder stands in for them.
 std::vector<BankProblem> CheckBank(const QString& folder,
                                    const QString& figureRoot = QStringLiteral(":"));
+
+// The checks of a bank already loaded that start-up runs before any
+// progress is read: numbering, right options, option and record values, and
+// the group lists both ways; the texts' fit, markup and figures are left to
+// CheckBank. config gives the file names the problems name.
+std::vector<BankProblem> CheckBankStructure(const QuestionBank& bank, const TrainerState& config);
 
 // The least number of questions a section must hold: the mock examination
 // draws its quota from sections 1 to 8 without repeats, and an exercise

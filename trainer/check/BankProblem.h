@@ -22,6 +22,7 @@ enum class BankFault {
     StudyTextFit,     // study text longer than the study screen
     OptionFit,        // an option longer than its two lines
     StemFit,          // a stem longer than its area
+    RecordValue,      // an empty stem, a keep-order flag not -1 or 0, a runaway comment
 };
 
 // One fault of the bank, with the file and the record it was found in.

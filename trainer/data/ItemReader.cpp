@@ -15,10 +15,22 @@ Result<ItemReader> ItemReader::open(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return FileError{path, 0, 0, QStringLiteral("the file is missing.")};
+    if (QFileInfo(path).isDir())
+        return FileError{path, 0, 0, QStringLiteral("this is a folder, not a file.")};
     if (!file.open(QIODevice::ReadOnly))
         return FileError{path, 0, 0,
                          QStringLiteral("the file cannot be opened (%1).").arg(file.errorString())};
-    return ItemReader(decodeDataFile(file.readAll()), name);
+    const QByteArray bytes = file.readAll();
+    if (const std::optional<qsizetype> at = mixedEncodingAt(bytes)) {
+        const int line = static_cast<int>(bytes.left(*at).count('\n')) + 1;
+        return FileError{name, line, 0,
+                         QStringLiteral("byte 0x%1 is not UTF-8, though the rest of the file is; "
+                                        "read any other way, its special characters would be garbled.")
+                             .arg(QString::number(static_cast<unsigned char>(bytes[*at]), 16)
+                                      .toUpper()
+                                      .rightJustified(2, u'0'))};
+    }
+    return ItemReader(decodeDataFile(bytes), name);
 }
 
 bool ItemReader::atLineEnd() const {
@@ -61,6 +73,22 @@ void ItemReader::failHere(const QString& problem, int line) {
 }
 
 void ItemReader::fail(const QString& problem) { failHere(problem, itemLine_); }
+
+void ItemReader::failAtPosition(const QString& problem) {
+    // The line of the first thing that is not a blank or a line end.
+    qsizetype p = pos_;
+    int line = line_;
+    while (p < s_.size() && s_[p].isSpace()) {
+        if (s_[p] == u'\n') ++line;
+        ++p;
+    }
+    failHere(problem, line);
+}
+
+QString ItemReader::quoted(const QString& item) {
+    if (item.size() <= kQuotedChars) return item;
+    return item.left(kQuotedChars) + QStringLiteral("\u2026 (%1 characters)").arg(item.size());
+}
 
 std::optional<QString> ItemReader::next(Kind kind) {
     if (error_) return std::nullopt;
@@ -133,11 +161,11 @@ std::optional<std::int64_t> ItemReader::number(std::int64_t lo, std::int64_t hi,
     else
         v = t.toLongLong(&ok, 10);
     if (!ok) {
-        fail(QStringLiteral("\"%1\" is not a whole number.").arg(t));
+        fail(QStringLiteral("\"%1\" is not a whole number.").arg(quoted(t)));
         return std::nullopt;
     }
     if (v < lo || v > hi) {
-        fail(QStringLiteral("%1 does not fit a %2 number.").arg(t, QLatin1String(width)));
+        fail(QStringLiteral("%1 does not fit a %2 number.").arg(quoted(t), QLatin1String(width)));
         return std::nullopt;
     }
     return v;
@@ -157,7 +185,7 @@ std::int16_t ItemReader::boolean() {
     const QString t = item->trimmed();
     if (t.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) return -1;
     if (t.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0) return 0;
-    fail(QStringLiteral("\"%1\" is neither #TRUE# nor #FALSE#.").arg(t));
+    fail(QStringLiteral("\"%1\" is neither #TRUE# nor #FALSE#.").arg(quoted(t)));
     return 0;
 }
 
