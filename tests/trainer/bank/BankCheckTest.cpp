@@ -275,19 +275,29 @@ const FaultCase kFaultCases[] = {
      "for one line, so it would be shown as it stands."},
 };
 
+// One of the problems is the case's own, of its kind and with its message.
+void ExpectProblem(const std::vector<BankProblem>& problems, const FaultCase& c, const char* which) {
+    std::vector<std::string> found;
+    for (const BankProblem& p : ofFault(problems, c.fault)) found.push_back(p.message().toStdString());
+    EXPECT_TRUE(std::find(found.begin(), found.end(), std::string(c.message)) != found.end())
+        << which << "expected: " << c.message << "\nall problems:\n" << messages(problems);
+}
+
+// A bank folder read as start-up reads it: configuration, then the files.
+QuestionBank LoadedBank(const QString& folder, TrainerState& config) {
+    EXPECT_FALSE(ReadSylStuff(QDir(folder).filePath(QStringLiteral("SylStuff.rae")), config));
+    Result<QuestionBank> loaded = QuestionBank::load(folder, config);
+    EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().message().toStdString());
+    return loaded.ok() ? std::move(loaded.value()) : QuestionBank{};
+}
+
 class BankFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(BankFaults, NamesFileAndItem) {
     const FaultCase& c = GetParam();
     SoundBank bank;
     c.damage(bank);
-    const std::vector<BankProblem> problems = bank.check();
-    std::vector<std::string> found;
-    for (const BankProblem& p : ofFault(problems, c.fault))
-        found.push_back(p.message().toStdString());
-    EXPECT_TRUE(std::find(found.begin(), found.end(), std::string(c.message)) != found.end())
-        << "expected: " << c.message << "\nall problems:\n"
-        << messages(problems);
+    ExpectProblem(bank.check(), c, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BankFaults, testing::ValuesIn(kFaultCases),
@@ -324,20 +334,10 @@ TEST_P(StartUpRefusals, FoundByTheCheckerAndByTheLoadersQuickCheck) {
     const FaultCase& c = GetParam();
     SoundBank bank;
     c.damage(bank);
-    std::vector<std::string> found;
-    for (const BankProblem& p : ofFault(bank.check(), c.fault)) found.push_back(p.message().toStdString());
-    EXPECT_TRUE(std::find(found.begin(), found.end(), std::string(c.message)) != found.end())
-        << "full check, expected: " << c.message << "\nall problems:\n" << messages(bank.check());
-
+    ExpectProblem(bank.check(), c, "full check, ");
     TrainerState config;
-    ASSERT_FALSE(ReadSylStuff(bank.path(QStringLiteral("SylStuff.rae")), config));
-    Result<QuestionBank> loaded = QuestionBank::load(bank.folder(), config);
-    ASSERT_TRUE(loaded.ok()) << loaded.error().message().toStdString();
-    const std::vector<BankProblem> quick = CheckBankStructure(loaded.value(), config);
-    found.clear();
-    for (const BankProblem& p : ofFault(quick, c.fault)) found.push_back(p.message().toStdString());
-    EXPECT_TRUE(std::find(found.begin(), found.end(), std::string(c.message)) != found.end())
-        << "quick check, expected: " << c.message << "\nall problems:\n" << messages(quick);
+    const QuestionBank loaded = LoadedBank(bank.folder(), config);
+    ExpectProblem(CheckBankStructure(loaded, config), c, "quick check, ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StartUpRefusals, testing::ValuesIn(kStartUpRefusals),
@@ -346,10 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, StartUpRefusals, testing::ValuesIn(kStartUpRefu
 TEST(BankCheckStructure, FixtureAndShippedBanksPass) {
     for (const QString& folder : {FixtureBankDir(), QStringLiteral(SHIPPED_BANK)}) {
         TrainerState config;
-        ASSERT_FALSE(ReadSylStuff(QDir(folder).filePath(QStringLiteral("SylStuff.rae")), config));
-        Result<QuestionBank> loaded = QuestionBank::load(folder, config);
-        ASSERT_TRUE(loaded.ok()) << loaded.error().message().toStdString();
-        const std::vector<BankProblem> problems = CheckBankStructure(loaded.value(), config);
+        const QuestionBank loaded = LoadedBank(folder, config);
+        const std::vector<BankProblem> problems = CheckBankStructure(loaded, config);
         EXPECT_TRUE(problems.empty()) << folder.toStdString() << "\n" << messages(problems);
     }
 }
