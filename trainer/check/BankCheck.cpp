@@ -82,6 +82,19 @@ public:
         return std::move(out_);
     }
 
+    // The records read, for the content rules; after run().
+    RuleBank ruleBank() const {
+        RuleBank bank;
+        bank.folder = dir_.path();
+        for (int s = 1; s <= 8; ++s) {
+            bank.questionFile[s] = files_[s].questionFile;
+            bank.groupFile[s] = files_[s].groupFile;
+            bank.questions[s] = files_[s].questions;
+            bank.groups[s] = files_[s].groups;
+        }
+        return bank;
+    }
+
 private:
     void checkRecords() {
         index();
@@ -505,6 +518,14 @@ std::vector<BankProblem> CheckBank(const QString& folder, const QString& figureR
 
 std::vector<BankProblem> CheckBankStructure(const QuestionBank& bank, const TrainerState& config) {
     return Checker(QString(), QString()).runStructure(bank, config);
+}
+
+BankReport CheckBankWithRules(const QString& folder, const QString& figureRoot) {
+    Checker checker(folder, figureRoot);
+    BankReport report;
+    report.problems = checker.run();
+    report.rules = CheckBankRules(checker.ruleBank());
+    return report;
 }
 
 }  // namespace pelbry

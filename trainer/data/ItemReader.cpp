@@ -1,6 +1,5 @@
 #include "data/ItemReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "data/TextDecoding.h"
@@ -11,26 +10,9 @@ ItemReader::ItemReader(QString content, QString name)
     : s_(std::move(content)), name_(std::move(name)) {}
 
 Result<ItemReader> ItemReader::open(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.exists())
-        return FileError{path, 0, 0, QStringLiteral("the file is missing.")};
-    if (QFileInfo(path).isDir())
-        return FileError{path, 0, 0, QStringLiteral("this is a folder, not a file.")};
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError{path, 0, 0,
-                         QStringLiteral("the file cannot be opened (%1).").arg(file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (const std::optional<qsizetype> at = mixedEncodingAt(bytes)) {
-        const int line = static_cast<int>(bytes.left(*at).count('\n')) + 1;
-        return FileError{name, line, 0,
-                         QStringLiteral("byte 0x%1 is not UTF-8, though the rest of the file is; "
-                                        "read any other way, its special characters would be garbled.")
-                             .arg(QString::number(static_cast<unsigned char>(bytes[*at]), 16)
-                                      .toUpper()
-                                      .rightJustified(2, u'0'))};
-    }
-    return ItemReader(decodeDataFile(bytes), name);
+    Result<QString> text = readDataFile(path);
+    if (!text) return text.error();
+    return ItemReader(std::move(text.value()), QFileInfo(path).fileName());
 }
 
 bool ItemReader::atLineEnd() const {

@@ -1,5 +1,7 @@
 #include "data/TextDecoding.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <array>
 
@@ -74,6 +76,27 @@ QString decodeDataFile(const QByteArray& bytes) {
     text.reserve(view.size());
     for (char c : view) text.append(windows1252Char(static_cast<unsigned char>(c)));
     return text;
+}
+
+Result<QString> readDataFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return FileError{path, 0, 0, QStringLiteral("the file is missing.")};
+    if (QFileInfo(path).isDir())
+        return FileError{path, 0, 0, QStringLiteral("this is a folder, not a file.")};
+    if (!file.open(QIODevice::ReadOnly))
+        return FileError{path, 0, 0,
+                         QStringLiteral("the file cannot be opened (%1).").arg(file.errorString())};
+    const QByteArray bytes = file.readAll();
+    if (const std::optional<qsizetype> at = mixedEncodingAt(bytes)) {
+        const int line = static_cast<int>(bytes.left(*at).count('\n')) + 1;
+        return FileError{QFileInfo(path).fileName(), line, 0,
+                         QStringLiteral("byte 0x%1 is not UTF-8, though the rest of the file is; "
+                                        "read any other way, its special characters would be garbled.")
+                             .arg(QString::number(static_cast<unsigned char>(bytes[*at]), 16)
+                                      .toUpper()
+                                      .rightJustified(2, u'0'))};
+    }
+    return decodeDataFile(bytes);
 }
 
 }  // namespace pelbry

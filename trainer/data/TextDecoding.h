@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "data/FileError.h"
+
 namespace pelbry {
 
 // The Unicode character for a Windows-1252 code (0 to 255). Codes that
@@ -21,5 +23,9 @@ QString decodeDataFile(const QByteArray& bytes);
 // read as Windows-1252 would garble every one of its special characters.
 // Nothing for valid UTF-8 and for plain Windows-1252.
 std::optional<qsizetype> mixedEncodingAt(QByteArrayView bytes);
+
+// A data file read whole and decoded as above; fails when it is missing or
+// cannot be opened, naming it by the path given.
+Result<QString> readDataFile(const QString& path);
 
 }  // namespace pelbry
