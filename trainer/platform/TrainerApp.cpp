@@ -8,6 +8,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "state/ProgressFile.h"
+#include "state/ProgressStore.h"
 #include "state/StartUp.h"
 
 namespace pelbry {
@@ -133,6 +134,20 @@ void TrainerApp::EnterSelection() {
 bool TrainerApp::SaveProgressAndQuit() {
     const int16 mode = state_.Mode;
     QDir().mkpath(userFolder_);
+    if (damagedProgressUnkept_) {
+        const QString kept = KeepDamagedCopy(progressPath());
+        if (kept.isEmpty()) {
+            platform_.messages.ok(
+                QStringLiteral("Pelbry"),
+                QStringLiteral("Your progress of this session is not saved: no copy of the damaged "
+                               "file %1 could be kept, and saving would replace it.")
+                    .arg(QDir::toNativeSeparators(progressPath())),
+                MessageBoxes::Icon::Warning);
+            end(0);
+            return true;
+        }
+        damagedProgressUnkept_ = false;
+    }
     if (auto error = SaveProgress(progressPath(), state_)) {
         state_.Mode = mode;
         platform_.messages.ok(

@@ -101,6 +101,10 @@ public:
     // was and the program carries on, so that nothing is lost unknowingly;
     // returns false then.
     bool SaveProgressAndQuit();
+    // Start-up found the progress file damaged and could keep no copy of it:
+    // saving then first tries again to keep one, and without it ends
+    // without saving rather than destroy the only copy.
+    void protectDamagedProgress() { damagedProgressUnkept_ = true; }
 
     // Ends the program: every screen closes, finished(code) is emitted.
     void end(int exitCode);
@@ -122,6 +126,7 @@ private:
     Screens screens_;
     PageMaker pageMaker_;
     std::optional<int> exitCode_;
+    bool damagedProgressUnkept_ = false;
     std::unique_ptr<HistoryStore> history_;
     qint64 historyExercise_ = 0;
 };
