@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
+#include <unistd.h>
 
 #include "WindowFixture.h"
 #include "pages/widgets/HemisphereChoice.h"
@@ -23,6 +24,8 @@ private slots:
     void closeWritesSettings_data();
     void closeWritesSettings();
     void badMemoIsReportedAndStartUpFinishes();
+    void unreadableSettingsAreNeverWrittenOver_data();
+    void unreadableSettingsAreNeverWrittenOver();
     void singleRowOptionChangesTabsAndHeight();
     void viewMenuOnlyOnTheMap();
     void printWithoutPrinterSaysSo();
@@ -127,6 +130,38 @@ void Form1Test::badMemoIsReportedAndStartUpFinishes() {
     QVERIFY(!f.window->pages()->isMultiLine());
     QCOMPARE(f.find<QLineEdit>("Edit26")->text(), QStringLiteral("5"));
     QCOMPARE(f.window->pages()->currentPage()->objectName(), QStringLiteral("about"));
+}
+
+void Form1Test::unreadableSettingsAreNeverWrittenOver_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("link that leads nowhere readable") << QStringLiteral("loop");
+    QTest::newRow("file without read permission") << QStringLiteral("unreadable");
+}
+
+void Form1Test::unreadableSettingsAreNeverWrittenOver() {
+    QFETCH(QString, damage);
+    WindowFixture f;
+    const QByteArray kept = "; mine\r\n[Data]\r\nLoc=IO91WM\r\n[Other]\r\nX=1\r\n";
+    if (damage == QLatin1String("loop")) {
+        QVERIFY(QFile::link(f.settingsPath(), f.settingsPath()));
+    } else {
+        if (geteuid() == 0) QSKIP("root reads a file without read permission");
+        f.writeSettings(kept);
+        QFile::setPermissions(f.settingsPath(), QFile::WriteOwner);
+    }
+    f.open();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("cannot be read")));
+    f.window->close();
+    if (damage == QLatin1String("loop")) {
+        QCOMPARE(QFileInfo(f.settingsPath()).symLinkTarget(), QFileInfo(f.settingsPath()).absoluteFilePath());
+    } else {
+        QFile::setPermissions(f.settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile file(f.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+    }
+    QCOMPARE(f.messages.size(), 1);
 }
 
 void Form1Test::singleRowOptionChangesTabsAndHeight() {
