@@ -11,6 +11,7 @@
 #include "pages/widgets/EqualsButton.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -135,6 +136,8 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
     for (QGroupBox* group :
          {metric, temperature.group, wavelength.group, sine.group, pressure.group})
         page->addWidget(group);
+    reason_ = new ReasonLine(this);
+    page->addWidget(reason_);
     page->addStretch();
 
     connect(button18, &QPushButton::clicked, this, &ConversionsPage::Button18Click);
@@ -150,7 +153,13 @@ void ConversionsPage::Button18Click() {
     Edit42->setAccessibleName(ComboBox4->currentText());
     if (!r) return;
     Label123->setText(r->Label123);
-    if (r->Panel13) Panel13->setText(*r->Panel13);
+    // The unit changed with the list: a figure in the old unit would mislead.
+    if (!r->Panel13) {
+        reason_->refuse({Panel13}, {});
+        return;
+    }
+    reason_->accept();
+    Panel13->setText(*r->Panel13);
 }
 
 void ConversionsPage::Button19Click() {

@@ -8,6 +8,7 @@ class QLabel;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Conversions": metric/imperial units, temperature, frequency/wavelength,
 // sine-wave rms/peak-to-peak and pressure.
@@ -27,6 +28,7 @@ private:
     QComboBox* ComboBox4;
     QLabel* Panel13;
     QLabel* Label123;
+    ReasonLine* reason_;
     NumericEdit* Edit43;
     NumericEdit* Edit44;
     NumericEdit* Edit45;

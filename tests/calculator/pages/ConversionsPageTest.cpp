@@ -14,6 +14,7 @@ namespace {
 class ConversionsPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void unreadableMetricInputLeavesNoOldResult();
     void startState();
     void changingTheUnitConverts();
     void metricButton_data();
@@ -51,9 +52,9 @@ void ConversionsPageTest::metricButton_data() {
     QTest::addColumn<QString>("panel");
     QTest::newRow("TenCentimetres") << "10"
                                     << "3.94";
-    // An unreadable box changes nothing, the earlier result stays.
-    QTest::newRow("LonePointKeepsResult") << "."
-                                          << "3.94";
+    // An unreadable box leaves no earlier result beside it.
+    QTest::newRow("LonePointShowsTheDash") << "."
+                                           << "\u2014";
 }
 
 void ConversionsPageTest::metricButton() {
@@ -173,6 +174,29 @@ void ConversionsPageTest::twoWay() {
     Click(Child<QPushButton>(page.get(), qPrintable(button)));
     QCOMPARE(a->text(), firstAfter);
     QCOMPARE(b->text(), secondAfter);
+}
+
+void ConversionsPageTest::unreadableMetricInputLeavesNoOldResult() {
+    auto page = Shown<ConversionsPage>();
+    QVERIFY(page);
+    auto* input = Child<QLineEdit>(page.get(), "Edit42");
+    auto* equals = Child<QPushButton>(page.get(), "Button18");
+    auto* panel = Child<QLabel>(page.get(), "Panel13");
+    auto* hint = Child<QLabel>(page.get(), "HintLine");
+    Type(input, QStringLiteral("10"));
+    Click(equals);
+    const QString converted = panel->text();
+    QVERIFY(!converted.isEmpty());
+
+    Type(input, QStringLiteral("-"));
+    Click(equals);
+    QCOMPARE(panel->text(), QStringLiteral("\u2014"));
+    QCOMPARE(hint->text(), QStringLiteral("Every box needs a number"));
+
+    Type(input, QStringLiteral("10"));
+    Click(equals);
+    QCOMPARE(panel->text(), converted);
+    QVERIFY(hint->text().isEmpty());
 }
 
 }  // namespace
