@@ -44,6 +44,8 @@ public:
     QLabel* Label76;
     QLabel* debug;
     QLabel* Label105;
+    // Beam headings from the reference to the pointer.
+    QLabel* Heading;
 
 protected:
     void showEvent(QShowEvent* event) override;
