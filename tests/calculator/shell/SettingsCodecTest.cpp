@@ -199,6 +199,24 @@ TEST(IniText, MissingKeyAndSection) {
     EXPECT_FALSE(ini.value(QStringLiteral("Other"), QStringLiteral("A")).has_value());
 }
 
+TEST(WindowSize, RoundTripsInASectionOfItsOwn) {
+    CalculatorSettings s;
+    s.window = WindowSize{1280, 960, true};
+    const QString text = WriteSettings(QStringLiteral("[Data]\r\nSave=0\r\n"), s);
+    EXPECT_TRUE(text.contains(QStringLiteral("[Window]\r\nWidth=1280\r\nHeight=960\r\nMaximised=1")))
+        << text.toStdString();
+    EXPECT_EQ(ReadSettings(text).settings.window, s.window);
+}
+
+TEST(WindowSize, UnusableSizesLeaveTheWindowAlone) {
+    for (const char* text : {"", "[Window]\r\nWidth=800\r\n", "[Window]\r\nWidth=0\r\nHeight=600\r\n",
+                             "[Window]\r\nWidth=wide\r\nHeight=600\r\n",
+                             "[Window]\r\nWidth=-800\r\nHeight=600\r\n"})
+        EXPECT_FALSE(ReadSettings(QString::fromLatin1(text)).settings.window.has_value()) << text;
+    // Without a size nothing of the window is written.
+    EXPECT_FALSE(WriteSettings(QString(), CalculatorSettings{}).contains(QStringLiteral("Window")));
+}
+
 }  // namespace
 
 // The file's own bytes survive a save: only the lines that change are written

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
 #include <unistd.h>
 
@@ -28,7 +29,8 @@ private slots:
     void unreadableSettingsAreNeverWrittenOver();
     void singleRowOptionChangesTabsAndHeight();
     void viewMenuOnlyOnTheMap();
-    void printWithoutPrinterSaysSo();
+    void printOpensPreviewWithSaveAsPdf();
+    void printerSetupWithoutPrinterSaysSo();
     void printsWindowOnPdf();
     void numericBoxesDropLettersAndCommas_data();
     void numericBoxesDropLettersAndCommas();
@@ -193,14 +195,36 @@ void Form1Test::viewMenuOnlyOnTheMap() {
     QVERIFY(!view->isEnabled());
 }
 
-void Form1Test::printWithoutPrinterSaysSo() {
+void Form1Test::printOpensPreviewWithSaveAsPdf() {
     WindowFixture f;
+    f.pdfPath = f.folder.filePath(QStringLiteral("saved.pdf"));
+    bool sawSave = false;
+    f.onPreview = [&](QPrintPreviewDialog& preview) {
+        // Offered in the preview's tool bar, where the user sees it.
+        auto* bar = preview.findChild<QToolBar*>();
+        QVERIFY(bar);
+        QAction* save = preview.findChild<QAction*>(QStringLiteral("SaveAsPdf"));
+        QVERIFY(save);
+        QCOMPARE(save->text(), QStringLiteral("Save as PDF"));
+        QVERIFY(bar->actions().contains(save));
+        sawSave = true;
+        save->trigger();
+    };
+    // No printer at all: the preview still opens, and saving needs none.
     f.open([] { return QPrinterInfo(); });
     f.find<QAction>("Print1")->trigger();
+    QCOMPARE(f.previews, 1);
+    QVERIFY(sawSave);
+    QVERIFY(QFileInfo(f.pdfPath).size() > 1000);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void Form1Test::printerSetupWithoutPrinterSaysSo() {
+    WindowFixture f;
+    f.open([] { return QPrinterInfo(); });
+    f.find<QAction>("PrinterSetup1")->trigger();
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().contains(QStringLiteral("no printer")));
-    f.find<QAction>("PrinterSetup1")->trigger();
-    QCOMPARE(f.messages.size(), 2);
 }
 
 void Form1Test::printsWindowOnPdf() {

@@ -5,12 +5,13 @@ int RunForm1Test(int argc, char** argv);
 int RunGreatCirclesPagesTest(int argc, char** argv);
 int RunSingleInstanceTest(int argc, char** argv);
 int RunSettingsFileTest(int argc, char** argv);
+int RunWindowGrowsTest(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int failed = 0;
     for (auto run : {RunForm1Test, RunGreatCirclesPagesTest, RunSingleInstanceTest,
-                     RunSettingsFileTest})
+                     RunSettingsFileTest, RunWindowGrowsTest})
         failed += run(argc, argv);
     return failed;
 }
