@@ -1,8 +1,10 @@
 #include "platform/TrainerApp.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include "platform/Pause.h"
+#include "platform/PrintPreview.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "state/ProgressFile.h"
@@ -40,7 +42,10 @@ QString TrainerApp::shippedProgressPath() const {
 
 std::unique_ptr<TextSurface> TrainerApp::newPrintedPage() const {
     if (pageMaker_) return pageMaker_();
-    return std::make_unique<PrinterSurface>();
+    return std::make_unique<PrinterSurface>([](const RetainedDrawing& page) {
+        PrintPreview preview(page, QApplication::activeWindow());
+        return preview.exec();
+    });
 }
 
 void TrainerApp::Pause(int units) {
@@ -63,20 +68,42 @@ void TrainerApp::EnterSelection() {
     screens_.hide(QString::fromLatin1(screen::Results));
 }
 
-bool TrainerApp::SaveProgressAndQuit() {
+std::optional<QString> TrainerApp::saveProgress() {
     const int16 mode = state_.Mode;
     QDir().mkpath(userFolder_);
     if (auto error = SaveProgress(progressPath(), state_)) {
         state_.Mode = mode;
+        return error->message();
+    }
+    return std::nullopt;
+}
+
+bool TrainerApp::SaveProgressAndQuit() {
+    if (const std::optional<QString> error = saveProgress()) {
         platform_.messages.ok(
             QStringLiteral("Pelbry"),
             QStringLiteral("Your progress could not be saved, so the program stays open.\n\n%1")
-                .arg(error->message()),
+                .arg(*error),
             MessageBoxes::Icon::Warning);
         return false;
     }
     end(0);
     return true;
+}
+
+void TrainerApp::SaveProgressAndEnd() {
+    if (hasEnded()) return;
+    if (!startedUp_) {
+        end(0);
+        return;
+    }
+    // The save is atomic, so a failure leaves the last stored progress.
+    if (const std::optional<QString> error = saveProgress()) {
+        qWarning("Pelbry: the progress could not be saved: %s", qPrintable(*error));
+        end(1);
+        return;
+    }
+    end(0);
 }
 
 void TrainerApp::end(int exitCode) {

@@ -52,8 +52,8 @@ public:
     Sound& sound() { return platform_.sound; }
     Screens& screens() { return screens_; }
 
-    // A fresh page to print on: the system's default printer, unless another
-    // page maker has been set (tests print to a PDF file).
+    // A fresh page to print on, shown in the print preview when finished,
+    // unless another page maker has been set (tests print to a PDF file).
     using PageMaker = std::function<std::unique_ptr<TextSurface>()>;
     std::unique_ptr<TextSurface> newPrintedPage() const;
     void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
@@ -82,6 +82,13 @@ public:
     // was and the program carries on, so that nothing is lost unknowingly;
     // returns false then.
     bool SaveProgressAndQuit();
+    // The desktop is ending the program (logging out, a termination
+    // signal): the progress is stored as Exit stores it and the program
+    // ends, with no one left to answer a question. Before start-up has
+    // read the progress there is nothing of the user's to store.
+    void SaveProgressAndEnd();
+    // Start-up has read the progress and handed over to the screens.
+    void setStartedUp() { startedUp_ = true; }
 
     // Ends the program: every screen closes, finished(code) is emitted.
     void end(int exitCode);
@@ -92,6 +99,9 @@ signals:
     void finished(int exitCode);
 
 private:
+    // The progress written as Exit writes it; the error when it could not be.
+    std::optional<QString> saveProgress();
+
     QString programFolder_;
     QString userFolder_;
     TrainerPlatform platform_;
@@ -101,6 +111,7 @@ private:
     Screens screens_;
     PageMaker pageMaker_;
     std::optional<int> exitCode_;
+    bool startedUp_ = false;
 };
 
 }  // namespace pelbry

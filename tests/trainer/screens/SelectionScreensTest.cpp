@@ -290,7 +290,16 @@ private slots:
         t.find<QRadioButton>(screen::Selection, "opt4")->click();
         t.press(screen::Selection, "cmdSettings");
         QCheckBox* reset = t.settingsBox("chkReset");
+        const QByteArray before = t.storedProgress();
+        t.click(reset);  // answered No: nothing changes
+        QCOMPARE(t.storedProgress(), before);
+        QVERIFY(!reset->isChecked() && reset->isEnabled());
+        QCOMPARE(t.state().ColourLevel, int16(6));
+        t.messages().answer(true);
         t.click(reset);
+        QCOMPARE(t.messages().shown(),
+                 QStringList(2, QStringLiteral("Reset: This clears all your scores and cannot "
+                                               "be undone.")));
         QCOMPARE(t.storedProgress(), QByteArray("0\r\n"));
         QVERIFY(reset->isChecked() && !reset->isEnabled());
         QCOMPARE(t.state().ColourLevel, int16(1));
@@ -303,7 +312,6 @@ private slots:
                               QStringLiteral("original conditions.")}));
         QVERIFY(t.find<QRadioButton>(screen::Selection, "opt1")->isChecked());
         QCOMPARE(t.ticked(), QList<int>{});
-        QVERIFY(t.messages().shown().isEmpty());
     }
 
     void resetThatCannotWriteSaysSo() {
@@ -313,11 +321,12 @@ private slots:
         t.show(screen::Selection);
         t.press(screen::Selection, "cmdSettings");
         QCheckBox* reset = t.settingsBox("chkReset");
+        t.messages().answer(true);
         t.click(reset);
         QVERIFY(!reset->isChecked() && reset->isEnabled());
         QCOMPARE(t.state().ColourLevel, int16(6));
-        QCOMPARE(t.messages().shown().size(), 1);
-        QVERIFY(t.messages().shown().at(0).contains(QStringLiteral("could not be reset")));
+        QCOMPARE(t.messages().shown().size(), 2);
+        QVERIFY(t.messages().shown().at(1).contains(QStringLiteral("could not be reset")));
         QVERIFY(t.messageLines().at(1).isEmpty());
     }
 
