@@ -113,10 +113,14 @@ private slots:
         k.key(screen::Selection, Qt::Key_Enter);
         k.key(screen::Question, Qt::Key_Return);
         QCOMPARE(k.s().QstNmbr, int16(1));
-        QVERIFY(!k.answered());
-        const int right = k.s().RightPos(60);
-        k.key(screen::Question, Qt::Key_0 + right);
-        QVERIFY(k.answered());
+        // Two questions answered by their digits, so that Back has one to show.
+        for (int q = 1; q <= 2; ++q) {
+            QVERIFY(!k.answered());
+            k.key(screen::Question, Qt::Key_0 + k.s().RightPos(60));
+            QVERIFY(k.answered());
+            if (q == 1) k.key(screen::Question, Qt::Key_N);
+        }
+        QCOMPARE(k.s().QstNmbr, int16(2));
         k.key(screen::Question, key);
         QVERIFY(k.app().screens().isVisible(opens));
     }

@@ -196,8 +196,9 @@ private slots:
                                      << "";
         QTest::newRow("fifth digit") << "30012"
                                      << "Too many digits.";
-        QTest::newRow("deleting does not lower the count")
-            << QStringLiteral("30\b\b122") << "Too many digits.";
+        // Backspace edits: the deleted digits' places are free again.
+        QTest::newRow("deleting frees the places") << QStringLiteral("30\b\b1221") << "";
+        QTest::newRow("still four at most") << QStringLiteral("30\b1234") << "Too many digits.";
         QTest::newRow("letter") << "3x"
                                 << "Character not valid.";
     }
