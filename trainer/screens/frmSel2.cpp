@@ -21,6 +21,7 @@
 #include "platform/TrainerApp.h"
 #include "screens/HeadingFurniture.h"
 #include "screens/frmResults.h"
+#include "screens/frmProgress.h"
 #include "state/HeadingColour.h"
 #include "text/Colours.h"
 #include "text/DrawShadowFrame.h"
@@ -139,6 +140,13 @@ void frmSel2::build() {
     setMnemonic(cmdFirstQ_, u'Q');
     setMnemonic(cmdSettings_, u'T');
     setMnemonic(cmdExit_, u'X');
+    // The way to the answer history, under the counts and level with Exit.
+    cmdProgress_ = addCommand("cmdProgress", QStringLiteral(" My progress"),
+                              {kCountLeft, kBoxTop + 4 * 520, 1250, 420}, buttonFont);
+    cmdProgress_->setActsOnClickAlways(true);
+    connect(cmdProgress_, &ResponseButton::responded, this,
+            BusyHandler([this] { ShowProgress(app()); }));
+    setMnemonic(cmdProgress_, u'P');
 
     for (int i = 0; i < 3; ++i) {
         lblMes_[static_cast<std::size_t>(i)] =
@@ -253,6 +261,7 @@ void frmSel2::applyTips() {
         {lblTitle_, s.TitleTip},
         {lblSubtitle_, s.SubtitleTip},
         {lblAuthor_, s.AuthorTip},
+        {cmdProgress_, QStringLiteral("  Your answers and mock exams over time.      ")},
     };
     for (QRadioButton* o : opt_) tips.emplace_back(o, kCountTip);
     for (int i = 1; i <= 10; ++i)

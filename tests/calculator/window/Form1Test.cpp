@@ -87,7 +87,7 @@ void Form1Test::closeWritesSettings_data() {
     QTest::newRow("Save checked writes the location")
         << true << QStringList{"[Data]",     "Save=1",   "Tabs=0",   "Memo=clGreen",
                                "Loc=IO91WM", "LongAD=0", "LongAM=7", "LatAD=51",
-                               "LatAM=31",   "LogA=0",   "LagA=0",   "Other=kept"}
+                               "LatAM=31",   "LogA=1",   "LagA=0",   "Other=kept"}
         << QStringList{"LongAD=12"};
     QTest::newRow("Save unchecked keeps earlier keys")
         << false << QStringList{"[Data]",    "Save=0",   "Tabs=0",    "Memo=clGreen",
@@ -100,6 +100,8 @@ void Form1Test::closeWritesSettings() {
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
     WindowFixture f;
+    // JO01, a square 1 degree East, is placed at start and makes the 1st
+    // location's longitude East (LogA=1).
     f.writeSettings("[Data]\r\nLongAD=12\r\nLoc=JO01\r\nOther=kept\r\n");
     f.open();
     f.find<QLineEdit>("locator")->setText(QStringLiteral("IO91WM"));
@@ -183,8 +185,9 @@ void Form1Test::numericBoxesDropLettersAndCommas_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("a is dropped") << "1a2"
                                   << "12";
-    QTest::newRow("comma is dropped") << "1,5"
-                                      << "15";
+    // A dropped comma would turn 1,5 into 15 without a word.
+    QTest::newRow("comma passes as a decimal point") << "1,5"
+                                                     << "1,5";
     QTest::newRow("minus and point pass anywhere") << "1-.5."
                                                    << "1-.5.";
 }

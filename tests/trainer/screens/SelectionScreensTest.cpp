@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(t.state().ColourLevel, int16(6));
         t.messages().answer(true);
         t.click(reset);
-        QCOMPARE(t.messages().shown(),
+        QCOMPARE(t.messages().shown().mid(0, 2),
                  QStringList(2, QStringLiteral("Reset: This clears all your scores and cannot "
                                                "be undone.")));
         QCOMPARE(t.storedProgress(), QByteArray("0\r\n"));
@@ -313,6 +313,10 @@ private slots:
                               QStringLiteral("original conditions.")}));
         QVERIFY(t.find<QRadioButton>(screen::Selection, "opt1")->isChecked());
         QCOMPARE(t.ticked(), QList<int>{});
+        // After the two asks to reset, only the question whether to clear
+        // the answer history as well.
+        QCOMPARE(t.messages().shown().size(), 3);
+        QVERIFY(t.messages().shown().last().contains(QStringLiteral("history")));
     }
 
     void resetThatCannotWriteSaysSo() {
