@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures every page of the calculator window at 100 % and 200 % display
-# scaling under Xvfb: <folder>/<nn>-<page>.png and <nn>-<page>@2x.png.
+# scaling under Xvfb, and maximised on a 2560 x 1440 screen:
+# <folder>/<nn>-<page>.png, <nn>-<page>@2x.png and <nn>-<page>-max.png.
 #   scripts/screenshots-calculator.sh <folder>
 # Uses the test-only driver of the dev build (tests/calculator/window), which
 # starts the window as the program does and clicks the map once.
@@ -15,4 +16,5 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 xvfb-run -a -s '-screen 0 1280x1024x24' "$driver" "$folder"
 QT_SCALE_FACTOR=2 xvfb-run -a -s '-screen 0 2560x2048x24' "$driver" "$folder" @2x
+xvfb-run -a -s '-screen 0 2560x1440x24' "$driver" "$folder" -max maximised
 echo "$(find "$folder" -name '*.png' | wc -l) pictures in $folder"

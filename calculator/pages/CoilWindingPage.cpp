@@ -146,6 +146,8 @@ void CoilWindingPage::SetTableColour(QPlainTextEdit* table, const QColor& colour
 
 bool CoilWindingPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::FocusIn) CoilEnter();
+    // The window grew or shrank: the captions follow the table's new text.
+    if (watched == table_ && event->type() == QEvent::FontChange) placeHeader();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <utility>
 
 #include "formulas/MapGeometry.h"
 #include "widgets/ArtworkView.h"
 #include "widgets/LocationGroup.h"
 #include "widgets/MapInputLayer.h"
+#include "widgets/MapLayers.h"
 #include "widgets/MapPicture.h"
 
 namespace dovetone {
@@ -46,23 +48,15 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBox1->setWidgetResizable(false);
 
-    layers = new QWidget;
-    layers->setObjectName(QStringLiteral("MapLayers"));
-    Image16 = new MapPicture(layers);
-    Image14 = new ArtworkView(QStringLiteral("MarkerPin"), layers);
-    Image14->setObjectName(QStringLiteral("Image14"));
-    Image14->setFixedSize(18, 17);
-    Image14->hide();
-    Label103 = new QLabel(layers);
-    Label103->setObjectName(QStringLiteral("Label103"));
-    Label103->setAutoFillBackground(true);
-    QPalette aqua = Label103->palette();
-    aqua.setColor(QPalette::Window, QColor(0, 255, 255));
-    aqua.setColor(QPalette::WindowText, Qt::black);
-    Label103->setPalette(aqua);
-    Label103->hide();
-    Image13 = new MapInputLayer(layers);
-    Image13->raise();
+    layers = new MapLayers;
+    // The same part of the world stays in view when the window grows.
+    connect(layers, &MapLayers::aboutToRescale, this,
+            [this] { keptScroll_ = scrollPosition(); });
+    connect(layers, &MapLayers::rescaled, this, [this] { setScrollPosition(keptScroll_); });
+    Image16 = layers->picture();
+    Image14 = layers->marker();
+    Label103 = layers->label();
+    Image13 = layers->input();
     ScrollBox1->setWidget(layers);
     setLayerSize({1200, 600});
 
@@ -105,18 +99,36 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
 }
 
 void GreatCircles1Page::setLayerSize(const QSize& size) {
-    layers->setFixedSize(size);
-    Image16->setGeometry(QRect(QPoint(0, 0), size));
-    Image13->setGeometry(QRect(QPoint(0, 0), size));
+    layers->setDesignSize(size);
 }
 
 QPoint GreatCircles1Page::scrollPosition() const {
-    return {ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value()};
+    const double scale = layers->scale();
+    return {static_cast<int>(ScrollBox1->horizontalScrollBar()->value() / scale),
+            static_cast<int>(ScrollBox1->verticalScrollBar()->value() / scale)};
 }
 
 void GreatCircles1Page::setScrollPosition(const QPoint& position) {
-    ScrollBox1->horizontalScrollBar()->setValue(position.x());
-    ScrollBox1->verticalScrollBar()->setValue(position.y());
+    const double scale = layers->scale();
+    ScrollBox1->horizontalScrollBar()->setValue(qRound(position.x() * scale));
+    ScrollBox1->verticalScrollBar()->setValue(qRound(position.y() * scale));
+    // A hidden view learns its new size only when shown; the position waits.
+    if (!isVisible()) pendingScroll_ = position;
+}
+
+void GreatCircles1Page::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (const auto position = std::exchange(pendingScroll_, std::nullopt))
+        setScrollPosition(*position);
+}
+
+void GreatCircles1Page::placeMarker(QPoint topLeft, const QString& label, QPoint labelTopLeft) {
+    Label103->setText(label);
+    layers->placeMarker(topLeft);
+    Image14->show();
+    layers->placeLabel(labelTopLeft);
+    Label103->show();
+    Image13->raise();
 }
 
 }  // namespace dovetone

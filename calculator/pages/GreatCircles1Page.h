@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -11,6 +12,7 @@ namespace dovetone {
 
 class ArtworkView;
 class MapInputLayer;
+class MapLayers;
 class MapPicture;
 
 // " Great Circles (1) " (`circles`): the world map in a scrolling view with
@@ -21,13 +23,17 @@ class GreatCircles1Page : public QWidget {
 public:
     explicit GreatCircles1Page(QWidget* parent = nullptr);
 
-    // Both layers (and the space the marker moves in) take this size.
+    // Sizes and positions on the map are in its design pixels, whatever
+    // scale the window shows it at. Both layers (and the space the marker
+    // moves in) take the layer size.
     void setLayerSize(const QSize& size);
     QPoint scrollPosition() const;
     void setScrollPosition(const QPoint& position);
+    // Shows the marker and its label at their design rectangles' corners.
+    void placeMarker(QPoint topLeft, const QString& label, QPoint labelTopLeft);
 
     QScrollArea* ScrollBox1;
-    QWidget* layers;
+    MapLayers* layers;
     MapPicture* Image16;
     ArtworkView* Image14;
     QLabel* Label103;
@@ -40,6 +46,13 @@ public:
     QLabel* Label105;
     // Beam headings from the reference to the pointer.
     QLabel* Heading;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPoint keptScroll_;
+    std::optional<QPoint> pendingScroll_;
 };
 
 }  // namespace dovetone

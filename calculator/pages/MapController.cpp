@@ -12,6 +12,7 @@
 #include "widgets/HemisphereChoice.h"
 #include "widgets/LocatorEdit.h"
 #include "widgets/MapInputLayer.h"
+#include "widgets/MapLayers.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/ReasonLine.h"
 
@@ -194,7 +195,7 @@ void MapController::CheckBox1Click(bool checked) {
 void MapController::Button15Click() {
     qras_->setEnteredLocation(circles2_->firstLocation());
     LocationToLocator(Caller::User);
-    const QPoint marker = circles_->Image14->pos();
+    const QPoint marker = circles_->layers->markerPosition();
     const ScrollPosition to = CopyToMapScroll({marker.x(), marker.y()});
     circles_->setScrollPosition({to.x, to.y});
 }
@@ -240,18 +241,15 @@ void MapController::LocatorToLocation(Caller caller) {
     const bool copies = qras_->CheckBox2->isChecked() || caller == Caller::LocationToLocator ||
                         caller == Caller::MapClick || caller == Caller::Zoom;
     if (!copies) return;
-    circles_->Label103->setText(MarkerLabelText(qras_->locator->text()));
-    circles_->Label103->adjustSize();
+    const QString label = MarkerLabelText(qras_->locator->text());
+    circles_->Label103->setText(label);
     const QPoint now = circles_->scrollPosition();
     const MapCopy copy =
-        CopyToMap(found->position, view_, circles_->Label103->width(), {now.x(), now.y()},
+        CopyToMap(found->position, view_, circles_->layers->labelWidth(), {now.x(), now.y()},
                   caller != Caller::LocationToLocator && caller != Caller::MapClick, QLocale());
-    circles_->Image14->move(copy.marker.left, copy.marker.top);
-    circles_->Image14->show();
     if (copy.scroll) circles_->setScrollPosition({copy.scroll->x, copy.scroll->y});
-    circles_->Label103->move(copy.label.left, copy.label.top);
-    circles_->Label103->show();
-    circles_->Image13->raise();
+    circles_->placeMarker({copy.marker.left, copy.marker.top}, label,
+                          {copy.label.left, copy.label.top});
     ShowReference(copy.reference);
 }
 

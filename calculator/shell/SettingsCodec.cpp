@@ -7,6 +7,7 @@ namespace dovetone {
 namespace {
 
 const QString kSection = QStringLiteral("Data");
+const QString kWindow = QStringLiteral("Window");
 
 int IntegerOr(const IniText& ini, const QString& key, int fallback) {
     const auto text = ini.value(kSection, key);
@@ -43,11 +44,18 @@ SettingsRead ReadSettings(const QString& iniText) {
     s.LatAM = TextOr(ini, QStringLiteral("LatAM"));
     s.LogA = IntegerOr(ini, QStringLiteral("LogA"), 0);
     s.LagA = IntegerOr(ini, QStringLiteral("LagA"), 0);
+    const auto number = [&ini](const char* key) {
+        const auto text = ini.value(kWindow, QLatin1String(key));
+        return text ? ReadIniInteger(*text).value_or(0) : 0;
+    };
+    const WindowSize window{number("Width"), number("Height"), number("Maximised") != 0};
+    if (window.Width > 0 && window.Height > 0) s.window = window;
     return read;
 }
 
-QString WriteSettings(const QString& oldIniText, const CalculatorSettings& s) {
-    IniText ini(oldIniText);
+namespace {
+
+void SetSettings(IniText& ini, const CalculatorSettings& s) {
     ini.setValue(kSection, QStringLiteral("Save"), Flag(s.Save));
     ini.setValue(kSection, QStringLiteral("Tabs"), Flag(s.Tabs));
     ini.setValue(kSection, QStringLiteral("Memo"), ColourToText(s.Memo));
@@ -60,7 +68,25 @@ QString WriteSettings(const QString& oldIniText, const CalculatorSettings& s) {
         ini.setValue(kSection, QStringLiteral("LogA"), QString::number(s.LogA));
         ini.setValue(kSection, QStringLiteral("LagA"), QString::number(s.LagA));
     }
+    if (s.window) {
+        ini.setValue(kWindow, QStringLiteral("Width"), QString::number(s.window->Width));
+        ini.setValue(kWindow, QStringLiteral("Height"), QString::number(s.window->Height));
+        ini.setValue(kWindow, QStringLiteral("Maximised"), Flag(s.window->Maximised));
+    }
+}
+
+}  // namespace
+
+QString WriteSettings(const QString& oldIniText, const CalculatorSettings& s) {
+    IniText ini(oldIniText);
+    SetSettings(ini, s);
     return ini.text();
+}
+
+QByteArray WriteSettingsBytes(const QByteArray& oldFile, const CalculatorSettings& s) {
+    IniText ini = IniText::fromBytes(oldFile);
+    SetSettings(ini, s);
+    return ini.bytes();
 }
 
 }  // namespace dovetone

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -7,7 +8,17 @@
 
 namespace dovetone {
 
-// What the calculator keeps between runs, all under the section "Data".
+// The window's size as the user left it, under the section "Window": the
+// size it has when not maximised, and whether it was maximised.
+struct WindowSize {
+    int Width = 0;
+    int Height = 0;
+    bool Maximised = false;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// What the calculator keeps between runs, under the section "Data", and the
+// window's size under "Window".
 struct CalculatorSettings {
     bool Save = false;       // "Save as default location" checked
     bool Tabs = false;       // single tab row
@@ -19,6 +30,8 @@ struct CalculatorSettings {
     QString LatAM;           //   latitude minutes
     int LogA = 0;            // 1 when the 1st location's longitude is East
     int LagA = 0;            // 1 when its latitude is South
+    // Nothing when the file holds no usable size: the window keeps its own.
+    std::optional<WindowSize> window;
 };
 
 // The settings read from a file's text. Missing keys and unreadable numbers
@@ -31,8 +44,11 @@ struct SettingsRead {
 SettingsRead ReadSettings(const QString& iniText);
 
 // The file's new text at close: "Save", "Tabs" and "Memo" always; the
-// locator and the location keys only while "Save" is set. Every other line
-// of the old text stays as it was.
+// locator and the location keys only while "Save" is set; the window's size
+// when there is one. Every other line of the old text stays as it was.
 QString WriteSettings(const QString& oldIniText, const CalculatorSettings& settings);
+// The same on the file's bytes: the lines it does not change stay byte for
+// byte, in the file's own encoding, with its own line ends.
+QByteArray WriteSettingsBytes(const QByteArray& oldFile, const CalculatorSettings& settings);
 
 }  // namespace dovetone

@@ -13,7 +13,7 @@
 namespace pelbry {
 
 class Explanations;
-class CoverageMap;
+struct CoverageMap;
 
 // The syllabus sections 1 to 8 as read by the checker, with the files beside
 // them, for the rules that judge the bank's content as a whole.

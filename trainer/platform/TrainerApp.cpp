@@ -10,6 +10,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "state/ProgressFile.h"
+#include "state/ProgressStore.h"
 #include "state/StartUp.h"
 
 namespace pelbry {
@@ -135,6 +136,13 @@ void TrainerApp::EnterSelection() {
     screens_.hide(QString::fromLatin1(screen::Results));
 }
 
+bool TrainerApp::mayOverwriteProgress() {
+    if (!damagedProgressUnkept_) return true;
+    if (KeepDamagedCopy(progressPath()).isEmpty()) return false;
+    damagedProgressUnkept_ = false;
+    return true;
+}
+
 std::optional<QString> TrainerApp::saveProgress() {
     const int16 mode = state_.Mode;
     QDir().mkpath(userFolder_);
@@ -146,6 +154,16 @@ std::optional<QString> TrainerApp::saveProgress() {
 }
 
 bool TrainerApp::SaveProgressAndQuit() {
+    if (!mayOverwriteProgress()) {
+        platform_.messages.ok(
+            QStringLiteral("Pelbry"),
+            QStringLiteral("Your progress of this session is not saved: no copy of the damaged "
+                           "file %1 could be kept, and saving would replace it.")
+                .arg(QDir::toNativeSeparators(progressPath())),
+            MessageBoxes::Icon::Warning);
+        end(0);
+        return true;
+    }
     if (const std::optional<QString> error = saveProgress()) {
         platform_.messages.ok(
             QStringLiteral("Pelbry"),
@@ -161,6 +179,11 @@ bool TrainerApp::SaveProgressAndQuit() {
 void TrainerApp::SaveProgressAndEnd() {
     if (hasEnded()) return;
     if (!startedUp_) {
+        end(0);
+        return;
+    }
+    if (!mayOverwriteProgress()) {
+        qWarning("Pelbry: the damaged progress file could not be kept, so nothing is saved.");
         end(0);
         return;
     }

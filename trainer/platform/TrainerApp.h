@@ -108,6 +108,10 @@ public:
     void SaveProgressAndEnd();
     // Start-up has read the progress and handed over to the screens.
     void setStartedUp() { startedUp_ = true; }
+    // Start-up found the progress file damaged and could keep no copy of it:
+    // saving then first tries again to keep one, and without it ends
+    // without saving rather than destroy the only copy.
+    void protectDamagedProgress() { damagedProgressUnkept_ = true; }
 
     // Ends the program: every screen closes, finished(code) is emitted.
     void end(int exitCode);
@@ -118,6 +122,9 @@ signals:
     void finished(int exitCode);
 
 private:
+    // False while the damaged progress file has no copy that saving could
+    // spare: the save would destroy the only one. Tries to keep one first.
+    bool mayOverwriteProgress();
     // The progress written as Exit writes it; the error when it could not be.
     std::optional<QString> saveProgress();
     void reportHistoryFailure();
@@ -132,6 +139,7 @@ private:
     PageMaker pageMaker_;
     std::optional<int> exitCode_;
     bool startedUp_ = false;
+    bool damagedProgressUnkept_ = false;
     std::unique_ptr<HistoryStore> history_;
     qint64 historyExercise_ = 0;
 };

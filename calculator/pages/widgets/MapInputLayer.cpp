@@ -1,6 +1,7 @@
 #include "MapInputLayer.h"
 
 #include <QMouseEvent>
+#include <cmath>
 
 namespace dovetone {
 
@@ -10,16 +11,22 @@ MapInputLayer::MapInputLayer(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
 }
 
+QPoint MapInputLayer::toDesign(const QPointF& at) const {
+    // The design pixel the pointer is over, as the map counts it at scale 1.
+    return {static_cast<int>(std::floor(at.x() / scale_)),
+            static_cast<int>(std::floor(at.y() / scale_))};
+}
+
 void MapInputLayer::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->button(), event->position().toPoint());
+    emit pressed(event->button(), toDesign(event->position()));
 }
 
 void MapInputLayer::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(event->position().toPoint(), event->buttons(), event->modifiers());
+    emit moved(toDesign(event->position()), event->buttons(), event->modifiers());
 }
 
 void MapInputLayer::mouseReleaseEvent(QMouseEvent* event) {
-    emit released(event->button(), event->position().toPoint());
+    emit released(event->button(), toDesign(event->position()));
 }
 
 }  // namespace dovetone

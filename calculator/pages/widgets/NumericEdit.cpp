@@ -19,11 +19,21 @@ NumericEdit::NumericEdit(const QString& objectName, const QString& startText, QW
     }
 }
 
+bool NumericEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void NumericEdit::keyPressEvent(QKeyEvent* event) {
     // Only typed characters are filtered: editing and navigation keys, and
     // shortcuts such as paste, carry no text and pass.
     const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isPrint() && !NumericKeyPasses(typed.at(0), locale())) {
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (!shortcut && typed.size() == 1 && typed.at(0).isPrint() && !NumericKeyPasses(typed.at(0), locale())) {
         event->accept();
         return;
     }

@@ -17,6 +17,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+C with nothing selected is left to the window, which copies the
+    // page's results.
+    bool event(QEvent* event) override;
+
 };
 
 }  // namespace dovetone

@@ -1,5 +1,6 @@
 #include "PageParts.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,8 +54,21 @@ QLabel* MakeResultPanel(const QString& objectName, QWidget* parent) {
     return panel;
 }
 
+void KeepTitleWhole(QMessageBox& box) {
+    // A message box is as wide as its text; a short text would leave the
+    // title bar too narrow for the title beside the window buttons.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int room = 120;  // the title bar's buttons and margins
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(title.horizontalAdvance(box.windowTitle()) + room, 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void ShowPageMessage(QWidget* page, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dovetone"), text, QMessageBox::Ok, page);
+    KeepTitleWhole(box);
     box.exec();
 }
 

@@ -9,6 +9,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QWidget;
 
@@ -40,6 +41,9 @@ QLabel* MakeResultPanel(const QString& objectName, QWidget* parent);
 
 // A message of a page's calculation, shown modally over the page.
 void ShowPageMessage(QWidget* page, const QString& text);
+
+// Widens a message box to show its whole title.
+void KeepTitleWhole(QMessageBox& box);
 
 // Puts a two-box converter's result into the box it names, or shows its
 // message; nothing happens when the converter had nothing to say.

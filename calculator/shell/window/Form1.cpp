@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,8 +14,14 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 
 #include "PageControl.h"
 #include "pages/GreatCircles1Page.h"
@@ -23,6 +30,8 @@
 #include "pages/PageCatalogue.h"
 #include "pages/QraLocatorPage.h"
 #include "pages/widgets/LocatorEdit.h"
+#include "pages/widgets/PageParts.h"
+#include "pages/widgets/PageText.h"
 
 namespace dovetone {
 
@@ -74,10 +83,15 @@ Form1::Form1(Form1Options options, QWidget* parent)
     setWindowTitle(QStringLiteral("Dovetone"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    if (!options_.showMessage) {
-        options_.showMessage = [this](const QString& text) {
-            QMessageBox::information(this, QStringLiteral("Dovetone"), text);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    if (!options_.showMessage)
+        options_.showMessage = [this](const QString& text) { ShowPageMessage(this, text); };
+    if (!options_.runPreview) options_.runPreview = [](QPrintPreviewDialog& d) { d.exec(); };
+    if (!options_.choosePdfFile) {
+        options_.choosePdfFile = [this] {
+            return QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
+                                                QStringLiteral("Dovetone.pdf"),
+                                                QStringLiteral("PDF files (*.pdf)"));
         };
     }
 
@@ -86,10 +100,10 @@ Form1::Form1(Form1Options options, QWidget* parent)
         QWidget* page = entry.make();
         page->setObjectName(entry.objectName);
         Pages_->addPage(page, entry.caption);
+        OfferPageCopy(page);
     }
     setCentralWidget(Pages_);
-    SetClientHeight(kMultiLineClientHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Pages_->setDesignSize({kClientWidth, kMultiLineClientHeight});
 
     auto* circles = Pages_->findChild<GreatCircles1Page*>(QStringLiteral("circles"));
     auto* circles2 = Pages_->findChild<GreatCircles2Page*>(QStringLiteral("circles2"));
@@ -101,7 +115,7 @@ Form1::Form1(Form1Options options, QWidget* parent)
     connect(Pages_, &PageControl::currentChanged, this, &Form1::formover);
     formover();
 
-    adjustSize();
+    ResizeClient({kClientWidth, kMultiLineClientHeight});
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
@@ -129,6 +143,15 @@ void Form1::BuildMenus() {
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    // Not in a menu: the pages' context menus offer it, and Ctrl+C reaches it
+    // wherever no box or selection takes the key first.
+    QAction* copy = new QAction(QStringLiteral("Copy results"), this);
+    copy->setObjectName(QStringLiteral("CopyResults1"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &Form1::CopyResults);
 
     View1_ = bar->addMenu(QStringLiteral("&View"));
     View1_->setObjectName(QStringLiteral("View1"));
@@ -158,7 +181,48 @@ void Form1::Message(const QString& text) {
 }
 
 void Form1::SetClientHeight(int height) {
-    Pages_->setFixedSize(kClientWidth, height);
+    Pages_->setDesignSize({kClientWidth, height});
+    if (isMaximized() || isFullScreen()) return;
+    // Keeps the window's proportions at whatever width the user gave it.
+    const double scale = static_cast<double>(Pages_->width()) / kClientWidth;
+    ResizeClient({Pages_->width(), qRound(height * std::max(1.0, scale))});
+}
+
+void Form1::ResizeClient(const QSize& size) {
+    layout()->activate();
+    resize(size + (this->size() - Pages_->size()));
+}
+
+void Form1::RestoreSize(const WindowSize& size) {
+    QSize wanted(size.Width, size.Height);
+    // A size kept on a larger display still fits this one.
+    if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size());
+    resize(wanted.expandedTo(minimumSizeHint()));
+    if (size.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+WindowSize Form1::SizeToKeep() const {
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    return {normal.width(), normal.height(), isMaximized()};
+}
+
+void Form1::CopyResults() {
+    // A selection is copied as it is; otherwise the whole page.
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* label = qobject_cast<QLabel*>(focus); label && label->hasSelectedText()) {
+        QApplication::clipboard()->setText(label->selectedText());
+        return;
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(focus); box && box->hasSelectedText()) {
+        box->copy();
+        return;
+    }
+    if (auto* table = qobject_cast<QPlainTextEdit*>(focus);
+        table && table->textCursor().hasSelection()) {
+        table->copy();
+        return;
+    }
+    CopyPageText(Pages_->currentPage());
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -193,8 +257,10 @@ void Form1::FormShow() {
         map_->ScrollToStart();
     }
 
+    options_.settings.removeStaleSaveCopies();
     const SettingsRead read = ReadSettings(options_.settings.read());
     const CalculatorSettings& s = read.settings;
+    if (s.window) RestoreSize(*s.window);
     auto* circles2 = Pages_->findChild<GreatCircles2Page*>(QStringLiteral("circles2"));
     auto* qras = Pages_->findChild<QraLocatorPage*>(QStringLiteral("qras"));
     if (circles2) circles2->CheckBox1->setChecked(s.Save);
@@ -202,6 +268,11 @@ void Form1::FormShow() {
     if (qras) qras->locator->setText(s.Loc);
 
     if (QWidget* coil = Page("coil")) Pages_->setCurrentPage(coil);
+    if (options_.settings.userFileUnreadable()) {
+        Message(QStringLiteral("The settings file %1 cannot be read. The calculator starts with "
+                               "the usual settings and leaves that file as it is when it closes.")
+                    .arg(options_.settings.userPath()));
+    }
     if (read.memoUnreadable) {
         // The old program stopped its start-up here, leaving the window half
         // set up; the colour is only cosmetic, so say so and carry on in green.
@@ -260,6 +331,7 @@ void Form1::CloseForm() {
         s.LagA = map_->stored().LagA;
     }
     s.Save = circles2 && circles2->CheckBox1->isChecked();
+    s.window = SizeToKeep();
     s.Tabs = Singlerow1_->isChecked();
     s.Memo = MemoColour();
     if (qras) s.Loc = qras->locator->text();
@@ -286,17 +358,56 @@ void Form1::Singlerow1Click() {
 }
 
 void Form1::Print1Click() {
-    if (printer_) {
-        PrintWindowOn(*printer_);
-        return;
+    // The window as the user sees it now, before the preview covers it.
+    printed_ = grab().toImage();
+    std::unique_ptr<QPrinter> fallback;
+    QPrinter* printer = printer_.get();
+    if (!printer) {
+        const QPrinterInfo info = options_.defaultPrinter();
+        fallback = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        // Without a printer the preview's own "Print" writes a PDF file.
+        if (info.isNull()) fallback->setOutputFormat(QPrinter::PdfFormat);
+        printer = fallback.get();
     }
-    const QPrinterInfo info = options_.defaultPrinter();
-    if (info.isNull()) {
-        Message(kNoPrinter);
-        return;
+    QPrintPreviewDialog preview(printer, this);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Dovetone - Print Preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* on) { PrintWindowOn(*on); });
+    auto* save = new QAction(QStringLiteral("Save as PDF"), &preview);
+    save->setObjectName(QStringLiteral("SaveAsPdf"));
+    save->setToolTip(QStringLiteral("Save the page as a PDF file"));
+    connect(save, &QAction::triggered, this, [this, &preview] {
+        const QString path = options_.choosePdfFile();
+        if (path.isEmpty()) return;
+        if (!SaveWindowAsPdf(path)) {
+            Message(QStringLiteral("The PDF file %1 could not be written.").arg(path));
+            return;
+        }
+        preview.accept();
+    });
+    if (auto* bar = preview.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addAction(save);
+        // A word, not an icon: the toolbar's own buttons are icons only.
+        if (auto* button = bar->widgetForAction(save))
+            if (auto* tool = qobject_cast<QToolButton*>(button))
+                tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    } else {
+        preview.addAction(save);
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    PrintWindowOn(printer);
+    options_.runPreview(preview);
+    printed_ = QImage();
+}
+
+bool Form1::SaveWindowAsPdf(const QString& path) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    if (printer_) pdf.setPageLayout(printer_->pageLayout());
+    if (!PrintWindowOn(pdf)) return false;
+    return QFileInfo(path).size() > 0;
 }
 
 void Form1::PrinterSetup1Click() {
@@ -312,16 +423,22 @@ void Form1::PrinterSetup1Click() {
     dialog.exec();
 }
 
-void Form1::PrintWindowOn(QPrinter& printer) {
-    const QPixmap image = grab();
+bool Form1::PrintWindowOn(QPrinter& printer) {
+    const QImage image = printed_.isNull() ? grab().toImage() : printed_;
     QPainter painter;
     if (!painter.begin(&printer)) {
         Message(kNoPrinter);
-        return;
+        return false;
     }
-    const double scale = static_cast<double>(printer.resolution()) / kScreenDpi;
-    painter.drawPixmap(QRectF(0, 0, width() * scale, height() * scale), image, image.rect());
+    // Screen size on paper, unless a large window would run off the page.
+    const QSizeF logical = QSizeF(image.size()) / image.devicePixelRatio();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale =
+        std::min({static_cast<double>(printer.resolution()) / kScreenDpi,
+                  page.width() / logical.width(), page.height() / logical.height()});
+    painter.drawImage(QRectF(QPointF(0, 0), logical * scale), image, image.rect());
     painter.end();
+    return true;
 }
 
 void Form1::BringToFront() {

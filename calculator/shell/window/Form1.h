@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPrinterInfo>
 #include <functional>
@@ -7,8 +8,10 @@
 
 #include "SettingsFile.h"
 #include "shell/ColourText.h"
+#include "shell/SettingsCodec.h"
 
 class QPrinter;
+class QPrintPreviewDialog;
 
 namespace dovetone {
 
@@ -22,10 +25,15 @@ struct Form1Options {
     std::function<void(const QString& text)> showMessage;
     // The printer "Print" uses until one is chosen in "Printer Setup...".
     std::function<QPrinterInfo()> defaultPrinter = &QPrinterInfo::defaultPrinter;
+    // Runs the print preview; tests look at it and press its buttons instead.
+    std::function<void(QPrintPreviewDialog&)> runPreview;
+    // Asks where "Save as PDF" writes; empty when the user cancels.
+    std::function<QString()> choosePdfFile;
 };
 
 // Dovetone's one window: the menus and the eighteen pages. Reads the
-// settings when first shown and writes them when it closes.
+// settings when first shown and writes them when it closes. It opens at its
+// design size and can be resized and maximised; the pages grow with it.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -39,7 +47,9 @@ public:
     void BringToFront();
 
     // The window's image on the given printer, one page.
-    void PrintWindowOn(QPrinter& printer);
+    bool PrintWindowOn(QPrinter& printer);
+    // The window's image as a PDF file; false when it could not be written.
+    bool SaveWindowAsPdf(const QString& path);
 
     // Client height with tabs on several rows and on one row.
     static constexpr int kClientWidth = 500;
@@ -62,6 +72,10 @@ private:
     void ApplyMemoColour(Colour colour);
     Colour MemoColour() const;
     void SetClientHeight(int height);
+    void ResizeClient(const QSize& size);
+    void RestoreSize(const WindowSize& size);
+    WindowSize SizeToKeep() const;
+    void CopyResults();
     QWidget* Page(const char* objectName) const;
     void Message(const QString& text);
 
@@ -73,6 +87,7 @@ private:
     QAction* ZoomIn1_ = nullptr;
     QAction* ZoomOut1_ = nullptr;
     std::unique_ptr<QPrinter> printer_;  // once chosen in "Printer Setup..."
+    QImage printed_;  // the window as it was when "Print" was chosen
     bool shown_ = false;
     bool closed_ = false;
     // The colour read at start, kept so that a system colour is written back

@@ -1,5 +1,6 @@
 #include "TabStrip.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,26 +43,43 @@ void TabStrip::addTab(const QString& caption) {
 
 void TabStrip::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_) return;
+    swapped_ = false;
     current_ = index;
-    if (!multiLine_) {
-        // Bring the chosen tab into the single row.
-        if (current_ < firstShown_) firstShown_ = current_;
-        layOutTabs();
-        while (tabRect(current_).isEmpty() && firstShown_ < current_) {
-            ++firstShown_;
-            layOutTabs();
-        }
-    }
-    layOutTabs();
+    showCurrent();
     update();
     emit currentChanged(current_);
+}
+
+void TabStrip::showCurrent() {
+    layOutTabs();
+    if (multiLine_ || current_ < 0) return;
+    // Bring the chosen tab into the single row.
+    if (current_ < firstShown_) {
+        firstShown_ = current_;
+        layOutTabs();
+    }
+    while (tabRect(current_).isEmpty() && firstShown_ < current_) {
+        ++firstShown_;
+        layOutTabs();
+    }
+}
+
+void TabStrip::setScale(double scale) {
+    scale_ = scale;
+    showCurrent();
+    updateGeometry();
+    update();
+}
+
+int TabStrip::scaled(int designPixels) const {
+    return qRound(designPixels * scale_);
 }
 
 void TabStrip::setMultiLine(bool multiLine) {
     if (multiLine_ == multiLine) return;
     multiLine_ = multiLine;
     firstShown_ = 0;
-    layOutTabs();
+    showCurrent();
     updateGeometry();
     update();
 }
@@ -71,7 +89,7 @@ int TabStrip::rowHeight() const {
 }
 
 int TabStrip::naturalWidth(int index) const {
-    return fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * kTabPadding;
+    return fontMetrics().horizontalAdvance(captions_.at(index)) + 2 * scaled(kTabPadding);
 }
 
 std::vector<std::vector<int>> TabStrip::wrapRows(int width) const {
@@ -145,7 +163,8 @@ void TabStrip::layOutTabs() {
     int total = 0;
     for (int i = 0; i < count(); ++i) total += naturalWidth(i);
     const bool scrolls = total > width();
-    const int room = scrolls ? width() - 2 * kArrowWidth : width();
+    const int arrow = scaled(kArrowWidth);
+    const int room = scrolls ? width() - 2 * arrow : width();
     if (!scrolls) firstShown_ = 0;
     int x = 0;
     for (int i = firstShown_; i < count(); ++i) {
@@ -157,8 +176,8 @@ void TabStrip::layOutTabs() {
     left_->setVisible(scrolls);
     right_->setVisible(scrolls);
     if (scrolls) {
-        left_->setGeometry(width() - 2 * kArrowWidth, top + 1, kArrowWidth, h - 2);
-        right_->setGeometry(width() - kArrowWidth, top + 1, kArrowWidth, h - 2);
+        left_->setGeometry(width() - 2 * arrow, top + 1, arrow, h - 2);
+        right_->setGeometry(width() - arrow, top + 1, arrow, h - 2);
         left_->setEnabled(firstShown_ > 0);
         right_->setEnabled(placed_.empty() || placed_.back().index < count() - 1);
     }
@@ -210,11 +229,35 @@ void TabStrip::paintEvent(QPaintEvent*) {
 
 void TabStrip::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const int index = tabAt(event->position().toPoint());
-    if (index >= 0) setCurrentIndex(index);
+    const QPoint at = event->position().toPoint();
+    if (secondPressAfterSwap(event)) return;
+    const int index = tabAt(at);
+    if (index < 0) return;
+    setCurrentIndex(index);
+    // The rows may have swapped: what is under the pointer now is lit.
+    hover_ = tabAt(at);
+    swapped_ = hover_ != index;
+    swapAt_ = at;
+    update();
+}
+
+bool TabStrip::secondPressAfterSwap(const QMouseEvent* event) const {
+    // The pointer has not moved since: the press was aimed at the tab that
+    // moved away, not at the one that came under it.
+    return swapped_ && (event->position().toPoint() - swapAt_).manhattanLength() <=
+                           QApplication::startDragDistance();
+}
+
+void TabStrip::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first press chose a tab and may have swapped the rows; the second
+    // press of the double click belongs to that choice.
+    event->accept();
 }
 
 void TabStrip::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->position().toPoint() - swapAt_).manhattanLength() >
+        QApplication::startDragDistance())
+        swapped_ = false;
     const int index = tabAt(event->position().toPoint());
     if (index != hover_) {
         hover_ = index;
@@ -224,19 +267,20 @@ void TabStrip::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TabStrip::leaveEvent(QEvent* event) {
+    swapped_ = false;
     hover_ = -1;
     update();
     QWidget::leaveEvent(event);
 }
 
 void TabStrip::resizeEvent(QResizeEvent* event) {
-    layOutTabs();
+    showCurrent();
     QWidget::resizeEvent(event);
 }
 
 bool TabStrip::event(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        layOutTabs();
+        showCurrent();
         updateGeometry();
     }
     return QWidget::event(event);

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "pages/widgets/Scalable.h"
+
 class QToolButton;
 
 namespace dovetone {
@@ -12,8 +14,10 @@ namespace dovetone {
 // Multi-line, the tabs wrap onto as many rows as they need, each row
 // stretched to the full width, and the row holding the chosen tab sits next
 // to the page. On a single row the tabs that do not fit are reached with two
-// arrow buttons.
-class TabStrip : public QWidget {
+// arrow buttons; the chosen tab is always brought into that row. When a
+// click swaps the rows, a second press before the pointer moves (a double
+// click) stays with the tab first chosen, never the one that moved under it.
+class TabStrip : public QWidget, public Scalable {
     Q_OBJECT
 public:
     explicit TabStrip(QWidget* parent = nullptr);
@@ -40,12 +44,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    void setScale(double scale) override;
+
 signals:
     void currentChanged(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A press at the place of the last press, which moved the rows.
+    bool secondPressAfterSwap(const QMouseEvent* event) const;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +71,8 @@ private:
     std::vector<std::vector<int>> wrapRows(int width) const;
     void layOutTabs();
     void scrollBy(int step);
+    void showCurrent();
+    int scaled(int designPixels) const;
     int tabAt(const QPoint& point) const;
 
     QStringList captions_;
@@ -70,6 +81,10 @@ private:
     int hover_ = -1;
     int firstShown_ = 0;  // first tab of a single scrolled row
     bool multiLine_ = true;
+    double scale_ = 1.0;
+    // Where the last press swapped the rows, until the pointer moves on.
+    QPoint swapAt_;
+    bool swapped_ = false;
     QToolButton* left_ = nullptr;
     QToolButton* right_ = nullptr;
 };

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
+#include <unistd.h>
 
 #include "WindowFixture.h"
 #include "pages/widgets/HemisphereChoice.h"
@@ -23,9 +25,12 @@ private slots:
     void closeWritesSettings_data();
     void closeWritesSettings();
     void badMemoIsReportedAndStartUpFinishes();
+    void unreadableSettingsAreNeverWrittenOver_data();
+    void unreadableSettingsAreNeverWrittenOver();
     void singleRowOptionChangesTabsAndHeight();
     void viewMenuOnlyOnTheMap();
-    void printWithoutPrinterSaysSo();
+    void printOpensPreviewWithSaveAsPdf();
+    void printerSetupWithoutPrinterSaysSo();
     void printsWindowOnPdf();
     void numericBoxesDropLettersAndCommas_data();
     void numericBoxesDropLettersAndCommas();
@@ -129,6 +134,38 @@ void Form1Test::badMemoIsReportedAndStartUpFinishes() {
     QCOMPARE(f.window->pages()->currentPage()->objectName(), QStringLiteral("about"));
 }
 
+void Form1Test::unreadableSettingsAreNeverWrittenOver_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("link that leads nowhere readable") << QStringLiteral("loop");
+    QTest::newRow("file without read permission") << QStringLiteral("unreadable");
+}
+
+void Form1Test::unreadableSettingsAreNeverWrittenOver() {
+    QFETCH(QString, damage);
+    WindowFixture f;
+    const QByteArray kept = "; mine\r\n[Data]\r\nLoc=IO91WM\r\n[Other]\r\nX=1\r\n";
+    if (damage == QLatin1String("loop")) {
+        QVERIFY(QFile::link(f.settingsPath(), f.settingsPath()));
+    } else {
+        if (geteuid() == 0) QSKIP("root reads a file without read permission");
+        f.writeSettings(kept);
+        QFile::setPermissions(f.settingsPath(), QFile::WriteOwner);
+    }
+    f.open();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("cannot be read")));
+    f.window->close();
+    if (damage == QLatin1String("loop")) {
+        QCOMPARE(QFileInfo(f.settingsPath()).symLinkTarget(), QFileInfo(f.settingsPath()).absoluteFilePath());
+    } else {
+        QFile::setPermissions(f.settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile file(f.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+    }
+    QCOMPARE(f.messages.size(), 1);
+}
+
 void Form1Test::singleRowOptionChangesTabsAndHeight() {
     WindowFixture f;
     f.open();
@@ -158,14 +195,36 @@ void Form1Test::viewMenuOnlyOnTheMap() {
     QVERIFY(!view->isEnabled());
 }
 
-void Form1Test::printWithoutPrinterSaysSo() {
+void Form1Test::printOpensPreviewWithSaveAsPdf() {
     WindowFixture f;
+    f.pdfPath = f.folder.filePath(QStringLiteral("saved.pdf"));
+    bool sawSave = false;
+    f.onPreview = [&](QPrintPreviewDialog& preview) {
+        // Offered in the preview's tool bar, where the user sees it.
+        auto* bar = preview.findChild<QToolBar*>();
+        QVERIFY(bar);
+        QAction* save = preview.findChild<QAction*>(QStringLiteral("SaveAsPdf"));
+        QVERIFY(save);
+        QCOMPARE(save->text(), QStringLiteral("Save as PDF"));
+        QVERIFY(bar->actions().contains(save));
+        sawSave = true;
+        save->trigger();
+    };
+    // No printer at all: the preview still opens, and saving needs none.
     f.open([] { return QPrinterInfo(); });
     f.find<QAction>("Print1")->trigger();
+    QCOMPARE(f.previews, 1);
+    QVERIFY(sawSave);
+    QVERIFY(QFileInfo(f.pdfPath).size() > 1000);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void Form1Test::printerSetupWithoutPrinterSaysSo() {
+    WindowFixture f;
+    f.open([] { return QPrinterInfo(); });
+    f.find<QAction>("PrinterSetup1")->trigger();
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().contains(QStringLiteral("no printer")));
-    f.find<QAction>("PrinterSetup1")->trigger();
-    QCOMPARE(f.messages.size(), 2);
 }
 
 void Form1Test::printsWindowOnPdf() {

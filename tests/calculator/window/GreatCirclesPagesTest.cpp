@@ -12,6 +12,7 @@
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/HemisphereChoice.h"
 #include "pages/widgets/MapInputLayer.h"
+#include "pages/widgets/MapLayers.h"
 
 using dovetone::HemisphereChoice;
 

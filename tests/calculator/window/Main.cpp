@@ -4,11 +4,14 @@
 int RunForm1Test(int argc, char** argv);
 int RunGreatCirclesPagesTest(int argc, char** argv);
 int RunSingleInstanceTest(int argc, char** argv);
+int RunSettingsFileTest(int argc, char** argv);
+int RunWindowGrowsTest(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto run : {RunForm1Test, RunGreatCirclesPagesTest, RunSingleInstanceTest})
+    for (auto run : {RunForm1Test, RunGreatCirclesPagesTest, RunSingleInstanceTest,
+                     RunSettingsFileTest, RunWindowGrowsTest})
         failed += run(argc, argv);
     return failed;
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,10 @@ struct WindowFixture {
     QTemporaryDir folder;
     QStringList messages;
     std::unique_ptr<dovetone::Form1> window;
+    // What the print preview does when it opens; by default nothing.
+    std::function<void(QPrintPreviewDialog&)> onPreview = [](QPrintPreviewDialog&) {};
+    int previews = 0;
+    QString pdfPath;  // what "Save as PDF" is told
 
     QString settingsPath() const { return folder.filePath(QStringLiteral("dovetone.ini")); }
 
@@ -38,6 +43,11 @@ struct WindowFixture {
         options.settings = dovetone::SettingsFile(settingsPath());
         options.showMessage = [this](const QString& text) { messages << text; };
         options.defaultPrinter = std::move(printer);
+        options.runPreview = [this](QPrintPreviewDialog& preview) {
+            ++previews;
+            onPreview(preview);
+        };
+        options.choosePdfFile = [this] { return pdfPath; };
         window = std::make_unique<dovetone::Form1>(std::move(options));
         // The wire table belongs to the Coil Winding page; until that page is
         // built, a stand-in lets the colour be read and written.
