@@ -26,6 +26,10 @@ SCREENS=(
   printed-figure
   printed-portrait
   printed-codes
+  modal-preview
+  modal-noprinter
+  modal-reset
+  focus
   frmQu-midway
   frmQu-continued
   frmPrevQu-plain

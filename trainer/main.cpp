@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ScreenNames.h"
 #include "platform/Sound.h"
+#include "platform/TerminationSignal.h"
 #include "platform/TrainerApp.h"
 #include "state/Random.h"
 
@@ -33,6 +34,10 @@ int main(int argc, char* argv[]) {
                        {random, clock, messages, sound});
     RegisterTrainerScreens(trainer);
     QObject::connect(&trainer, &TrainerApp::finished, &qapp, &QApplication::exit);
+    // Logging out ends the program as Exit does, progress stored.
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::received, &trainer,
+                     &TrainerApp::SaveProgressAndEnd);
 
     trainer.screens().load(QString::fromLatin1(screen::Hello));
     if (trainer.hasEnded()) return trainer.exitCode();

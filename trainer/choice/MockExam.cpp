@@ -81,6 +81,13 @@ std::optional<int> FirstUnanswered(const Exam& exam) {
     return std::nullopt;
 }
 
+int UnansweredCount(const Exam& exam) {
+    int count = 0;
+    for (int i = 1; i <= exam.Count(); ++i)
+        if (exam.Item(i)->answergiven == 0) ++count;
+    return count;
+}
+
 ExamMarks MarkExam(const Exam& exam) {
     ExamMarks marks;
     for (const auto& entry : exam) {

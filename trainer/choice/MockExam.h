@@ -51,6 +51,8 @@ void FixExamQuestion(ExamQn& qn, const QString& stem, const RangeArray<QString, 
 
 // The first question in list order without an answer (a position), if any.
 std::optional<int> FirstUnanswered(const Exam& exam);
+// How many questions have no answer.
+int UnansweredCount(const Exam& exam);
 
 // The marks: per section asked and correct (right only when answered with the
 // right option of a question that was shown), and the totals.

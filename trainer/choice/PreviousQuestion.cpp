@@ -61,9 +61,7 @@ void BrowseForward(TrainerState& state) {
 }
 
 QString ReturnedMessage(const TrainerState& state) {
-    return LastQuestionInFile(state)
-               ? QStringLiteral("Last question in file")
-               : QStringLiteral("You have now returned to the current question");
+    return LastQuestionInFile(state) ? QStringLiteral("Last question in file") : kReturnedMessage;
 }
 
 }  // namespace pelbry

@@ -37,5 +37,8 @@ void BrowseForward(TrainerState& state);
 
 // What the question screen's red line says when the user returns to it.
 QString ReturnedMessage(const TrainerState& state);
+// The usual one of those; it belongs to the question returned to only.
+inline const QString kReturnedMessage =
+    QStringLiteral("You have now returned to the current question");
 
 }  // namespace pelbry

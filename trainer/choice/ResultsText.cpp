@@ -26,10 +26,16 @@ void Body(TextSurface& out) {
     out.setColour(colours::Black);
 }
 
-void Comment(TextSurface& out, const QString& text) {
+// A comment in small navy type. The full-marks lines are left open: the
+// cumulative block that follows ends them, and ending them here as well
+// would put an empty line before its rule.
+void Comment(TextSurface& out, const QString& text, bool endLine = true) {
     out.setFont(kCourier, 10, false);
     out.setColour(colours::DarkBlue);
-    out.printLine(text);
+    if (endLine)
+        out.printLine(text);
+    else
+        out.print(text);
 }
 
 // Blanks that right-align a count under its heading.
@@ -115,6 +121,13 @@ ResultsButtons EnabledResultsButtons(const TrainerState& state) {
     return b;
 }
 
+ResultsButtons ResultsButtonsFor(ResultsOpening opening, const TrainerState& state) {
+    // Only the cumulative score is shown then: none of the ways back into
+    // the cleared exercise may be offered.
+    if (opening == ResultsOpening::ScoreSoFar) return {};
+    return EnabledResultsButtons(state);
+}
+
 ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
                         const std::optional<SavedCurrentSlot>& saved) {
     ResultsLoad load;
@@ -187,15 +200,16 @@ ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
                     state.Mode == mode::ReviewFinished)) {
         ClosingRule(out);
         if (state.Mode == mode::FirstRoundFinished) {
-            Comment(out, QStringLiteral("                      Full marks.    Well done!"));
+            Comment(out, QStringLiteral("                      Full marks.    Well done!"), false);
             load.smiley = true;
             load.wellDone = state.TotQuEx == 30;
         } else if (state.Mode == mode::RepeatFinished) {
-            Comment(out, QStringLiteral("   You have now answered correctly all ") +
-                             Number(asked).chopped(1) +
-                             QStringLiteral(" questions in this exercise"));
+            Comment(out,
+                    QStringLiteral("   You have now answered correctly all ") +
+                        Number(asked).chopped(1) + QStringLiteral(" questions in this exercise"),
+                    false);
         } else {
-            Comment(out, QStringLiteral("                          REVIEW completed"));
+            Comment(out, QStringLiteral("                          REVIEW completed"), false);
         }
     }
 
@@ -215,7 +229,7 @@ ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
     out.print(Pad(state.CumRightFirst, {10, 100, 1000}) + Number(state.CumRightFirst));
     PercentAndComment(state, out, state.CumRightFirst, state.CumAsked, false);
 
-    load.buttons = EnabledResultsButtons(state);
+    load.buttons = ResultsButtonsFor(ResultsOpening::Exercise, state);
     return load;
 }
 

@@ -28,6 +28,13 @@ struct ResultsButtons {
 };
 ResultsButtons EnabledResultsButtons(const TrainerState& state);
 
+// How the results screen came to be shown: by an exercise (its end, a
+// return from start-up to an unfinished one), or by "Score so far" on the
+// selection screen, whose exercise has been cleared on the way there.
+enum class ResultsOpening { Exercise, ScoreSoFar };
+// The results buttons enabled for the way the screen was opened.
+ResultsButtons ResultsButtonsFor(ResultsOpening opening, const TrainerState& state);
+
 // What loading the results screen decided besides its text.
 struct ResultsLoad {
     ResultsButtons buttons;

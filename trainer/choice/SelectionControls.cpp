@@ -1,5 +1,7 @@
 #include "choice/SelectionControls.h"
 
+#include <algorithm>
+
 namespace pelbry {
 
 namespace {
@@ -165,6 +167,7 @@ void SetSeeInto(SelectionControls& c, TrainerState& state, bool ticked) {
 }
 
 bool FilterNumberKey(SelectionControls& c, TrainerState& state, NumberBox box, QChar key) {
+    if (box == NumberBox::View && !key.isPrint()) return false;
     const bool digit = key >= u'0' && key <= u'9';
     if (digit) ++state.DigitCount;
     const int limit = box == NumberBox::FirstItem ? 3 : 4;
@@ -181,6 +184,13 @@ bool FilterNumberKey(SelectionControls& c, TrainerState& state, NumberBox box, Q
                     QStringLiteral("'View and print a specified question'."));
     }
     return true;
+}
+
+void ViewBoxEdited(SelectionControls& c, TrainerState& state, const QString& text) {
+    c.viewText = text;
+    const auto digits = static_cast<int16>(
+        std::count_if(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }));
+    state.DigitCount = std::min(state.DigitCount, digits);
 }
 
 std::optional<int16> CheckViewNumber(SelectionControls& c, TrainerState& state) {

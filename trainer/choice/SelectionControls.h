@@ -54,7 +54,13 @@ enum class NumberBox { FirstItem, View };
 // The key filter of a number box, run for every typed character. The
 // character stays in the box either way; returns true when the computer
 // should beep (the message lines then say why).
+// In the view box the editing keys (Backspace, Enter) are no characters to
+// refuse: they pass silently.
 bool FilterNumberKey(SelectionControls& c, TrainerState& state, NumberBox box, QChar key);
+// The view box after the user edited it: its text kept, and the digit
+// counter brought down to the digits still in it when some were deleted, so
+// that a corrected number can be typed in full.
+void ViewBoxEdited(SelectionControls& c, TrainerState& state, const QString& text);
 
 // First question in view mode: the question number to view, or nothing when
 // the message lines now tell what is wrong (the focus goes back to the box).

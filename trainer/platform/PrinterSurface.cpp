@@ -10,13 +10,18 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 
-// Margins of a typed page: the printers' own defaults put the text almost at
-// the paper's edge (a PDF has none at all).
+}  // namespace
+
 void SetPageMargins(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
 }
 
-}  // namespace
+bool PaintPage(const RetainedDrawing& page, QPrinter& printer) {
+    QPainter painter;
+    if (!printer.isValid() || !painter.begin(&printer)) return false;
+    page.paint(painter, printer.resolution() / kTwipsPerInch);
+    return painter.end();
+}
 
 PrinterSurface::PrinterSurface() : PrinterSurface(QPrinterInfo::defaultPrinter()) {}
 
@@ -25,6 +30,7 @@ PrinterSurface::PrinterSurface(const QPrinterInfo& printer) {
     // nothing at all; the user is told instead.
     if (printer.isNull()) {
         ok_ = false;
+        fault_ = kNoPrinter;
         return;
     }
     printer_ = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
@@ -38,18 +44,22 @@ PrinterSurface::PrinterSurface(const QString& pdfPath)
     SetPageMargins(*printer_);
 }
 
+PrinterSurface::PrinterSurface(Delivery deliver) : deliver_(std::move(deliver)) {}
+
 PrinterSurface::~PrinterSurface() = default;
 
 bool PrinterSurface::endDocument() {
-    if (!ok_ || !printer_) return false;
-    QPainter painter;
-    if (!printer_->isValid() || !painter.begin(printer_.get())) {
-        ok_ = false;
-        return false;
-    }
-    page_.paint(painter, printer_->resolution() / kTwipsPerInch);
-    ok_ = painter.end();
+    if (!ok_) return false;
+    std::optional<QString> fault;
+    if (deliver_)
+        fault = deliver_(page_);
+    else if (!printer_ || !PaintPage(page_, *printer_))
+        fault = kPrinterError;
     page_.clear();
+    if (fault) {
+        ok_ = false;
+        fault_ = *fault;
+    }
     return ok_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/RetainedDrawing.h"
 
@@ -11,8 +13,9 @@ class QPrinterInfo;
 namespace pelbry {
 
 // A printed page as a text surface. What is drawn is kept in twips from the
-// top left of the printable area and put on paper by endDocument(). The
-// default printer is used; tests give a PDF file instead.
+// top left of the printable area and put on paper by endDocument(): on a
+// given printer, into a PDF file, or handed to someone who shows it first
+// (the print preview).
 //
 // The page is written in a fixed-pitch face, so that the columns the printed
 // texts are spaced into (markers, indents, the title's underline) line up.
@@ -25,6 +28,10 @@ public:
     explicit PrinterSurface(const QPrinterInfo& printer);
     // A PDF file (tests, or a printer-less system).
     explicit PrinterSurface(const QString& pdfPath);
+    // The finished page goes to deliver, which puts it on paper or in a file
+    // as the user chooses and gives the fault, if any (the print preview).
+    using Delivery = std::function<std::optional<QString>(const RetainedDrawing& page)>;
+    explicit PrinterSurface(Delivery deliver);
     ~PrinterSurface() override;
 
     void clear() override { page_.clear(); }
@@ -50,11 +57,24 @@ public:
     // printer cannot be used.
     bool endDocument() override;
     bool ok() const override { return ok_; }
+    QString fault() const override { return fault_; }
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    Delivery deliver_;
     RetainedDrawing page_{QStringLiteral("Courier New"), 10, 0};
     bool ok_ = true;
+    QString fault_;
 };
+
+// The margins of a typed page: the printers' own defaults put the text
+// almost at the paper's edge (a PDF has none at all).
+void SetPageMargins(QPrinter& printer);
+// Paints a kept page onto a printer or PDF file as one sheet; false when
+// the printer cannot be used.
+bool PaintPage(const RetainedDrawing& page, QPrinter& printer);
+
+inline const QString kNoPrinter = QStringLiteral("No printer is installed.");
+inline const QString kPrinterError = QStringLiteral("The printer reported an error.");
 
 }  // namespace pelbry

@@ -5,6 +5,7 @@
 #include <QStylePainter>
 
 #include "platform/Colour.h"
+#include "platform/ScaledIndicatorStyle.h"
 
 namespace pelbry {
 
@@ -13,10 +14,24 @@ ResponseButton::ResponseButton(const QString& caption, const TrainerState& state
     setAccessibleName(caption.simplified());
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (mouseOnly()) return;
-        if (twoSteps_) emit pressedDown();
-        emit responded();
+        if (!mouseOnly()) act();
     });
+}
+
+void ResponseButton::act() {
+    if (twoSteps_) emit pressedDown();
+    emit responded();
+}
+
+bool ResponseButton::actNow() {
+    if (!isVisible() || !isEnabled()) return false;
+    act();
+    return true;
+}
+
+void ResponseButton::setMnemonic(QChar letter) {
+    mnemonic_ = letter;
+    update();
 }
 
 void ResponseButton::setFace(std::optional<Colour> colour) {
@@ -48,7 +63,19 @@ void ResponseButton::paintEvent(QPaintEvent*) {
     if (isDown()) area.translate(1, 1);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text().simplified());
+    QString caption = text().simplified();
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (!mnemonic_.isNull()) {
+        // The caption itself stays as given (tests and screen readers read
+        // it); only the drawing marks the letter.
+        caption.replace(u'&', QStringLiteral("&&"));
+        const qsizetype at = caption.indexOf(mnemonic_, 0, Qt::CaseInsensitive);
+        if (at >= 0) caption.insert(at, u'&');
+        flags |= Qt::TextShowMnemonic;
+    }
+    painter.drawText(area, flags, caption);
+    if (hasFocus())
+        DrawFocusFrame(painter, rect().adjusted(margin / 2, margin / 2, -margin / 2, -margin / 2));
 }
 
 void ResponseButton::mousePressEvent(QMouseEvent* event) {

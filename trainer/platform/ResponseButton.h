@@ -32,6 +32,15 @@ public:
     // otherwise the click takes both in turn. Such a button never lights up.
     void setTwoSteps(bool twoSteps) { twoSteps_ = twoSteps; }
 
+    // The button's action taken from the keyboard, in either scheme, as the
+    // click takes it: a key bound to the button (Enter, a letter, Alt and
+    // its underlined letter). Nothing when the button is hidden or disabled;
+    // returns whether it acted.
+    bool actNow();
+    // The letter shown underlined in the caption, for Alt and that letter.
+    void setMnemonic(QChar letter);
+    QChar mnemonic() const { return mnemonic_; }
+
     // The face colour when not pressed; the style's own when not set.
     void setFace(std::optional<Colour> colour);
     bool lit() const { return lit_; }
@@ -55,6 +64,7 @@ protected:
 
 private:
     bool mouseOnly() const { return state_.MouseOnly != 0 && !clickAlways_; }
+    void act();
     void light(bool on);
 
     const TrainerState& state_;
@@ -63,6 +73,7 @@ private:
     bool clickAlways_ = false;
     bool twoSteps_ = false;
     bool stepBegun_ = false;  // the first step was taken on mouse-down
+    QChar mnemonic_;
 };
 
 }  // namespace pelbry

@@ -1,6 +1,8 @@
 #include "platform/ScaledIndicatorStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
 #include <cmath>
 
 namespace pelbry {
@@ -29,6 +31,24 @@ int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                         QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {
+        DrawFocusFrame(*painter, option->rect);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& area) {
+    painter.save();
+    QPen pen(Qt::black, 2, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 
 }  // namespace pelbry

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QPainter;
+
 namespace pelbry {
 
 // The application's style with the check-box and option-button indicators
@@ -17,9 +19,16 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // The focus frame is drawn plain and dark, not as the style's pale tint.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     double scale_ = 1.0;
 };
+
+// The focus frame of every trainer control: a dark dotted line round the
+// area, which shows on every face colour the screens use.
+void DrawFocusFrame(QPainter& painter, const QRect& area);
 
 }  // namespace pelbry

@@ -1,10 +1,12 @@
 #include "platform/TrainerApp.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include "history/HistoryEntries.h"
 #include "history/HistoryStore.h"
 #include "platform/Pause.h"
+#include "platform/PrintPreview.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "state/ProgressFile.h"
@@ -108,7 +110,10 @@ std::optional<qint64> TrainerApp::recordExam(const ExamRecord& exam) {
 
 std::unique_ptr<TextSurface> TrainerApp::newPrintedPage() const {
     if (pageMaker_) return pageMaker_();
-    return std::make_unique<PrinterSurface>();
+    return std::make_unique<PrinterSurface>([](const RetainedDrawing& page) {
+        PrintPreview preview(page, QApplication::activeWindow());
+        return preview.exec();
+    });
 }
 
 void TrainerApp::Pause(int units) {
@@ -131,34 +136,64 @@ void TrainerApp::EnterSelection() {
     screens_.hide(QString::fromLatin1(screen::Results));
 }
 
-bool TrainerApp::SaveProgressAndQuit() {
+bool TrainerApp::mayOverwriteProgress() {
+    if (!damagedProgressUnkept_) return true;
+    if (KeepDamagedCopy(progressPath()).isEmpty()) return false;
+    damagedProgressUnkept_ = false;
+    return true;
+}
+
+std::optional<QString> TrainerApp::saveProgress() {
     const int16 mode = state_.Mode;
     QDir().mkpath(userFolder_);
-    if (damagedProgressUnkept_) {
-        const QString kept = KeepDamagedCopy(progressPath());
-        if (kept.isEmpty()) {
-            platform_.messages.ok(
-                QStringLiteral("Pelbry"),
-                QStringLiteral("Your progress of this session is not saved: no copy of the damaged "
-                               "file %1 could be kept, and saving would replace it.")
-                    .arg(QDir::toNativeSeparators(progressPath())),
-                MessageBoxes::Icon::Warning);
-            end(0);
-            return true;
-        }
-        damagedProgressUnkept_ = false;
-    }
     if (auto error = SaveProgress(progressPath(), state_)) {
         state_.Mode = mode;
+        return error->message();
+    }
+    return std::nullopt;
+}
+
+bool TrainerApp::SaveProgressAndQuit() {
+    if (!mayOverwriteProgress()) {
+        platform_.messages.ok(
+            QStringLiteral("Pelbry"),
+            QStringLiteral("Your progress of this session is not saved: no copy of the damaged "
+                           "file %1 could be kept, and saving would replace it.")
+                .arg(QDir::toNativeSeparators(progressPath())),
+            MessageBoxes::Icon::Warning);
+        end(0);
+        return true;
+    }
+    if (const std::optional<QString> error = saveProgress()) {
         platform_.messages.ok(
             QStringLiteral("Pelbry"),
             QStringLiteral("Your progress could not be saved, so the program stays open.\n\n%1")
-                .arg(error->message()),
+                .arg(*error),
             MessageBoxes::Icon::Warning);
         return false;
     }
     end(0);
     return true;
+}
+
+void TrainerApp::SaveProgressAndEnd() {
+    if (hasEnded()) return;
+    if (!startedUp_) {
+        end(0);
+        return;
+    }
+    if (!mayOverwriteProgress()) {
+        qWarning("Pelbry: the damaged progress file could not be kept, so nothing is saved.");
+        end(0);
+        return;
+    }
+    // The save is atomic, so a failure leaves the last stored progress.
+    if (const std::optional<QString> error = saveProgress()) {
+        qWarning("Pelbry: the progress could not be saved: %s", qPrintable(*error));
+        end(1);
+        return;
+    }
+    end(0);
 }
 
 void TrainerApp::end(int exitCode) {

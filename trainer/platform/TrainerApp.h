@@ -55,8 +55,8 @@ public:
     Sound& sound() { return platform_.sound; }
     Screens& screens() { return screens_; }
 
-    // A fresh page to print on: the system's default printer, unless another
-    // page maker has been set (tests print to a PDF file).
+    // A fresh page to print on, shown in the print preview when finished,
+    // unless another page maker has been set (tests print to a PDF file).
     using PageMaker = std::function<std::unique_ptr<TextSurface>()>;
     std::unique_ptr<TextSurface> newPrintedPage() const;
     void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
@@ -101,6 +101,13 @@ public:
     // was and the program carries on, so that nothing is lost unknowingly;
     // returns false then.
     bool SaveProgressAndQuit();
+    // The desktop is ending the program (logging out, a termination
+    // signal): the progress is stored as Exit stores it and the program
+    // ends, with no one left to answer a question. Before start-up has
+    // read the progress there is nothing of the user's to store.
+    void SaveProgressAndEnd();
+    // Start-up has read the progress and handed over to the screens.
+    void setStartedUp() { startedUp_ = true; }
     // Start-up found the progress file damaged and could keep no copy of it:
     // saving then first tries again to keep one, and without it ends
     // without saving rather than destroy the only copy.
@@ -115,6 +122,11 @@ signals:
     void finished(int exitCode);
 
 private:
+    // False while the damaged progress file has no copy that saving could
+    // spare: the save would destroy the only one. Tries to keep one first.
+    bool mayOverwriteProgress();
+    // The progress written as Exit writes it; the error when it could not be.
+    std::optional<QString> saveProgress();
     void reportHistoryFailure();
 
     QString programFolder_;
@@ -126,6 +138,7 @@ private:
     Screens screens_;
     PageMaker pageMaker_;
     std::optional<int> exitCode_;
+    bool startedUp_ = false;
     bool damagedProgressUnkept_ = false;
     std::unique_ptr<HistoryStore> history_;
     qint64 historyExercise_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/DesignForm.h"
 
@@ -30,6 +32,11 @@ public:
     // Shows it on top of the others and blocks input to them until hidden.
     void showModal();
 
+    // Closing the window from outside (its close button, Alt+F4, the desktop
+    // closing it) takes the screen's own way out, so that nothing is thrown
+    // away unasked: false when the screen has none and simply closes.
+    virtual bool closeByWindow() { return false; }
+
     // The selection screen's own part of EnterSelection (emptying its number
     // box, the numerical-order option, hiding the inside controls); other
     // screens have none.
@@ -43,10 +50,31 @@ public:
     TrainerApp& app() { return app_; }
     Fit fit() const { return fit_; }
 
+    // Keys that work in both response schemes, for those who cannot use the
+    // mouse: the key (with Alt, for a mnemonic) takes the button's action
+    // when the button is shown and enabled, or runs the given action, which
+    // says whether it acted. A key bound twice tries its bindings in turn.
+    void bindKey(int key, ResponseButton* button, Qt::KeyboardModifiers modifiers = {});
+    void bindKey(int key, std::function<bool()> action, Qt::KeyboardModifiers modifiers = {});
+    // Enter on the main keyboard and on the keypad alike.
+    void bindEnter(ResponseButton* button);
+    // Alt and the letter, shown underlined in the caption.
+    void setMnemonic(ResponseButton* button, QChar letter);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     TrainerApp& app_;
     Fit fit_;
     std::optional<QPoint> designPos_;
+    struct KeyBinding {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> action;
+    };
+    std::vector<KeyBinding> keys_;
 };
 
 }  // namespace pelbry

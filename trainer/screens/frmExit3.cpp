@@ -51,7 +51,7 @@ frmExit3::frmExit3(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window) {
         return add(new ResponseButton(caption, state, this), name, {left, 1200, 1665, 1380},
                    buttonFont, caption);
     };
-    cmdOK_ = button("cmdOK", QStringLiteral(" Exit to           Windows                "), 360);
+    cmdOK_ = button("cmdOK", QStringLiteral(" Exit to           desktop                "), 360);
     cmdStart2_ = button("cmdStart2", QStringLiteral(" Start a new   exercise        "), 2280);
     cmdCancel_ =
         button("cmdCancel", QStringLiteral(" Cancel                               "), 4200);
@@ -61,12 +61,30 @@ frmExit3::frmExit3(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window) {
     connect(cmdStart2_, &ResponseButton::responded, this, [this] { this->app().EnterSelection(); });
     connect(cmdCancel_, &ResponseButton::responded, this,
             [this] { this->app().screens().unload(QString::fromLatin1(screen::Exit)); });
+
+    setMnemonic(cmdOK_, u'X');
+    setMnemonic(cmdStart2_, u'N');
+    setMnemonic(cmdCancel_, u'C');
+    bindKey(Qt::Key_Escape, cmdCancel_);
+    // Enter takes the button that has the focus, in either response scheme.
+    for (const int enter : {Qt::Key_Return, Qt::Key_Enter})
+        bindKey(enter, [this] {
+            auto* focused = qobject_cast<ResponseButton*>(focusWidget());
+            return focused != nullptr && focused->actNow();
+        });
+    cmdOK_->setFocus();
+}
+
+// Closing the dialog is its Cancel.
+bool frmExit3::closeByWindow() {
+    app().screens().unload(QString::fromLatin1(screen::Exit));
+    return true;
 }
 
 void frmExit3::load() {
     const TrainerState& state = app().state();
     SetTips(state.ShowDetails != 0,
-            {{cmdOK_, QStringLiteral("  Exit from this program and return to Windows.      ")},
+            {{cmdOK_, QStringLiteral("  Exit from this program and return to the desktop.      ")},
              {cmdStart2_, QStringLiteral("  Abandon current exercise and start a new one.      ")},
              {cmdCancel_, CancelTip(state.ExitOrigin)}});
 }

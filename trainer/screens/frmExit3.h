@@ -16,6 +16,7 @@ public:
     explicit frmExit3(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
 
     ResponseButton* cmdOK() const { return cmdOK_; }
     ResponseButton* cmdStart2() const { return cmdStart2_; }

@@ -69,6 +69,7 @@ frmForeword::frmForeword(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Fil
     connect(cmdNext_, &ResponseButton::responded, this, &frmForeword::nextPage);
     connect(cmdPrev_, &ResponseButton::responded, this, &frmForeword::previousPage);
     connect(cmdReturn_, &ResponseButton::responded, this, &frmForeword::returnToSelection);
+    bindKey(Qt::Key_Escape, cmdReturn_);
 }
 
 TrainerState& frmForeword::state() {
@@ -121,6 +122,11 @@ void frmForeword::previousPage() {
     cmdNext_->setEnabled(true);
     lblforewordEnd_->hide();
     showPage();
+}
+
+bool frmForeword::closeByWindow() {
+    returnToSelection();
+    return true;
 }
 
 void frmForeword::returnToSelection() {

@@ -19,6 +19,7 @@ public:
     explicit frmForeword(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
 
     int page() const { return page_; }
 

@@ -160,6 +160,7 @@ void frmHello2::load() {
     wipeTitle();
     handOver();
     startedUp_ = true;
+    app().setStartedUp();
 }
 
 void frmHello2::paintEvent(QPaintEvent* event) {

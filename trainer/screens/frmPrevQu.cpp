@@ -87,6 +87,7 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     connect(cmdMoveBack_, &ResponseButton::responded, this, BusyHandler([this] { back(); }));
     connect(cmdStudy_, &ResponseButton::responded, this, BusyHandler([this] { study(); }));
     connect(cmdExit_, &ResponseButton::responded, this, BusyHandler([this] { exit(); }));
+    bindKey(Qt::Key_Escape, cmdExit_);
 
     picPQFig_ = add(new PictureBox(this), "picPQFig", {kFigureLeft, 30, 0, 0});
     auto area = [&](const char* name, const QRect& r) {
@@ -120,7 +121,7 @@ void frmPrevQu::load() {
           QStringLiteral("  Move forward by one question in this exercise.      ")},
          {cmdMoveBack_, QStringLiteral("  Move back by one question in this exercise.      ")},
          {cmdStudy_, QStringLiteral("  Where to find this topic in the textbooks.      ")},
-         {cmdExit_, QStringLiteral("  Exit from this program and return to Windows;  ") +
+         {cmdExit_, QStringLiteral("  Exit from this program and return to the desktop;  ") +
                         QStringLiteral(" or abandon this exercise and start a new one.      ")}});
     OpenBrowser(s);
     HideBrowserQuestion();
@@ -235,6 +236,11 @@ void frmPrevQu::returnToQuestion() {
 void frmPrevQu::study() {
     const BrowsedQuestion b = BrowseAt(app().state());
     if (b.question) ShowStudy(app(), b.question->GroupKey);
+}
+
+bool frmPrevQu::closeByWindow() {
+    exit();
+    return true;
 }
 
 void frmPrevQu::exit() {

@@ -22,6 +22,7 @@ public:
 
     // Opening: the previous question, Return focused.
     void load() override;
+    bool closeByWindow() override;
 
     void HideBrowserQuestion();
     // Shows the frame, the labels and buttons and draws the question

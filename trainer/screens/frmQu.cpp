@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include "choice/PreviousQuestion.h"
 #include "choice/ProgressComments.h"
 #include "choice/RunBookkeeping.h"
 #include "choice/ScoreColumn.h"
@@ -179,7 +180,17 @@ void frmQu::build() {
         connect(b, &ResponseButton::responded, this,
                 BusyHandler([this, i] { AcceptRightAnswer(i); }));
         cmdResponse_[static_cast<std::size_t>(i)] = b;
+        bindKey(Qt::Key_A + i, b);
+        bindKey(Qt::Key_1 + i, b);
     }
+    // Next, or Results when that is the way on.
+    for (ResponseButton* on : {cmdNextQu_, cmdResults_}) {
+        bindEnter(on);
+        bindKey(Qt::Key_N, on);
+    }
+    bindKey(Qt::Key_B, cmdMoveBack_);
+    bindKey(Qt::Key_S, cmdStudy_);
+    bindKey(Qt::Key_Escape, cmdExit_);
 }
 
 QuestionAreas frmQu::areas() {
@@ -208,7 +219,7 @@ void frmQu::ApplyQuestionTips() {
                            ? QStringLiteral("  Return to Selection Screen.      ")
                            : QStringLiteral("  Move back by one question in this exercise.      ")},
         {cmdStudy_, QStringLiteral("  Where to find this topic in the textbooks.      ")},
-        {cmdExit_, QStringLiteral("  Exit from this program and return to Windows;  ") +
+        {cmdExit_, QStringLiteral("  Exit from this program and return to the desktop;  ") +
                        QStringLiteral(" or abandon this exercise and start a new one.      ")},
         {cmdResponse_[3],
          response + QStringLiteral("A few questions have just three options.      ")},
@@ -374,6 +385,7 @@ void frmQu::NextQuestion() {
     TrainerState& s = state();
     SCFrame_->finish();
     HideQuestion();
+    if (lblRepeat_->text() == kReturnedMessage) lblRepeat_->clear();
     const NextQuestionOutcome out =
         pelbry::NextQuestion(s, app().bank(), app().random(), s.InsideMode == -2);
     if (out.repeatLabel) lblRepeat_->setText(*out.repeatLabel);
@@ -452,6 +464,11 @@ void frmQu::ExitProgram() {
     app().screens().showModal(QString::fromLatin1(screen::Exit));
 }
 
+bool frmQu::closeByWindow() {
+    ExitProgram();
+    return true;
+}
+
 void frmQu::Results() {
     SCFrame_->finish();
     HideQuestion();
@@ -461,9 +478,9 @@ void frmQu::Results() {
     screens.unload(QString::fromLatin1(screen::Question));
 }
 
-// Prints the viewed question as the screen has just drawn it. Each step that
-// fails is reported once printing is over, so that no message box stands
-// under the hourglass; the screen itself is left as it was.
+// Prints the viewed question as the screen has just drawn it. What failed is
+// reported once printing is over, in one message for the attempt, so that
+// no message box stands under the hourglass; the screen is left as it was.
 void frmQu::PrintSpecified() {
     const TrainerState& s = state();
     const QuestionRecord* record = app().bank().question(s.ViewItemN);
@@ -475,13 +492,14 @@ void frmQu::PrintSpecified() {
                                   SyllabusLine(record->ItemN, s),
                                   group != nullptr ? group->Classification : QString(),
                                   group != nullptr ? group->StudyText : QString()};
-    std::vector<PrintStep> failed;
+    QString message;
     Busy([&] {
         const std::unique_ptr<TextSurface> page = app().newPrintedPage();
-        failed = PrintQuestion(*page, printed);
+        const std::vector<PrintStep> failed = PrintQuestion(*page, printed);
+        message = PrintFailureMessage(failed, page->fault(), record->FigureId);
     });
-    for (std::size_t i = 0; i < failed.size(); ++i)
-        app().messages().ok(QStringLiteral("Pelbry"), kPrintFailed);
+    if (!message.isEmpty())
+        app().messages().ok(QStringLiteral("Pelbry"), message, MessageBoxes::Icon::Warning);
 }
 
 // --- Drawing

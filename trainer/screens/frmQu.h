@@ -27,6 +27,7 @@ public:
     explicit frmQu(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
 
     ScoreColumn* scoreColumn() const { return SCFrame_; }
 

@@ -108,6 +108,7 @@ void frmResults::build() {
     connect(cmdReview_, &ResponseButton::responded, this, &frmResults::review);
     connect(cmdStart_, &ResponseButton::responded, this, &frmResults::startNewExercise);
     connect(cmdExit_, &ResponseButton::responded, this, &frmResults::openExit);
+    bindKey(Qt::Key_Escape, cmdExit_);
 
     auto* donation = add(
         new QLabel(QStringLiteral("If you find this program useful,  please make a "
@@ -131,9 +132,7 @@ void frmResults::load() {
 
     // The heading colour may have advanced while the text was written.
     SetColours(lblResults_, colours::White, HeadingColour(s));
-    cmdContinue_->setEnabled(done.buttons.continueRun);
-    cmdRepeat_->setEnabled(done.buttons.repeat);
-    cmdReview_->setEnabled(done.buttons.review);
+    offer(done.buttons);
     imgSmiley_->setVisible(done.smiley);
     if (done.wellDone) {
         drawWellDone();
@@ -143,22 +142,29 @@ void frmResults::load() {
     }
 }
 
+void frmResults::offer(const ResultsButtons& buttons) {
+    cmdContinue_->setEnabled(buttons.continueRun);
+    cmdRepeat_->setEnabled(buttons.repeat);
+    cmdReview_->setEnabled(buttons.review);
+}
+
 void frmResults::applyTips() {
     const TrainerState& s = app().state();
-    SetTips(s.ShowDetails != 0,
-            {{cmdExit_, QStringLiteral("  Exit from this program and return to Windows.       ")},
-             {cmdContinue_,
-              QStringLiteral("  Continue with the unfinished exercise left over from your ") +
-                  QStringLiteral("previous session.      ")},
-             {cmdRepeat_,
-              QStringLiteral("  Have another go at the question(s) you got wrong last time ") +
-                  QStringLiteral("round.      ")},
-             {cmdReview_,
-              QStringLiteral("  Browse through all the questions in your last exercise.      ")},
-             {cmdStart_,
-              QStringLiteral("  Move to Selection Screen;  choose section(s) of the syllabus ") +
-                  QStringLiteral("and the number of questions.      ")},
-             {picResults_, QString()}});
+    SetTips(
+        s.ShowDetails != 0,
+        {{cmdExit_, QStringLiteral("  Exit from this program and return to the desktop.       ")},
+         {cmdContinue_,
+          QStringLiteral("  Continue with the unfinished exercise left over from your ") +
+              QStringLiteral("previous session.      ")},
+         {cmdRepeat_,
+          QStringLiteral("  Have another go at the question(s) you got wrong last time ") +
+              QStringLiteral("round.      ")},
+         {cmdReview_,
+          QStringLiteral("  Browse through all the questions in your last exercise.      ")},
+         {cmdStart_,
+          QStringLiteral("  Move to Selection Screen;  choose section(s) of the syllabus ") +
+              QStringLiteral("and the number of questions.      ")},
+         {picResults_, QString()}});
     // The hint at the colour change stays whatever ShowDetails says.
     const QString colourTip =
         QStringLiteral("  If you get 90% or more questions in an exercise right first ") +
@@ -222,6 +228,11 @@ void frmResults::review() {
 void frmResults::startNewExercise() {
     stopBlinking();
     app().EnterSelection();
+}
+
+bool frmResults::closeByWindow() {
+    openExit();
+    return true;
 }
 
 void frmResults::openExit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice/ResultsText.h"
 #include "platform/TrainerScreen.h"
 
 class QLabel;
@@ -21,6 +22,10 @@ public:
     explicit frmResults(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
+
+    // Enables the ways on (continue, repeat, review) as given.
+    void offer(const ResultsButtons& buttons);
 
     // One beat of the blinking panel: the sound, the panel drawn afresh and
     // shown or hidden in turn. Timer1 calls it every 400 ms while it runs.

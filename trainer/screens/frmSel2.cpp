@@ -20,6 +20,7 @@
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
 #include "screens/HeadingFurniture.h"
+#include "screens/frmResults.h"
 #include "screens/frmProgress.h"
 #include "state/HeadingColour.h"
 #include "text/Colours.h"
@@ -132,12 +133,20 @@ void frmSel2::build() {
     connect(cmdSettings_, &ResponseButton::responded, this,
             BusyHandler([this] { openSettings(); }));
     connect(cmdExit_, &ResponseButton::responded, this, &frmSel2::openExit);
+    bindEnter(cmdFirstQ_);
+    bindKey(Qt::Key_Escape, cmdExit_);
+    setMnemonic(cmdForeword_, u'F');
+    setMnemonic(cmdScoreSoFar_, u'S');
+    setMnemonic(cmdFirstQ_, u'Q');
+    setMnemonic(cmdSettings_, u'T');
+    setMnemonic(cmdExit_, u'X');
     // The way to the answer history, under the counts and level with Exit.
     cmdProgress_ = addCommand("cmdProgress", QStringLiteral(" My progress"),
                               {kCountLeft, kBoxTop + 4 * 520, 1250, 420}, buttonFont);
     cmdProgress_->setActsOnClickAlways(true);
     connect(cmdProgress_, &ResponseButton::responded, this,
             BusyHandler([this] { ShowProgress(app()); }));
+    setMnemonic(cmdProgress_, u'P');
 
     for (int i = 0; i < 3; ++i) {
         lblMes_[static_cast<std::size_t>(i)] =
@@ -183,7 +192,7 @@ void frmSel2::build() {
     connect(txtFirstItemN_, &QLineEdit::textEdited, this,
             [this](const QString& text) { c_.firstItemText = text; });
     connect(txtVwSpQu_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { c_.viewText = text; });
+            [this](const QString& text) { ViewBoxEdited(c_, state(), text); });
 
     const QString examTitle = QStringLiteral("Mock RAE Exam");
     frame1_ = add(new QGroupBox(examTitle, this), "Frame1", {kBoxLeft, 5650, 8000, 1050},
@@ -195,6 +204,7 @@ void frmSel2::build() {
     cmdexam_ = addCommand("cmdexam", examCaption, {kButtonLeft - 250, 5950, 1950, 420}, buttonFont);
     cmdexam_->setActsOnClickAlways(true);
     connect(cmdexam_, &ResponseButton::responded, this, &frmSel2::mockExam);
+    setMnemonic(cmdexam_, u'M');
 }
 
 void frmSel2::load() {
@@ -237,7 +247,7 @@ void frmSel2::applyTips() {
          QStringLiteral("  Show Results screen with ") + QStringLiteral("cumulative score.      ")},
         {cmdFirstQ_, c_.viewCaption ? kViewTip : kFirstQTip},
         {cmdExit_, QStringLiteral("  Exit from this program and return ") +
-                       QStringLiteral("to Windows.      ")},
+                       QStringLiteral("to the desktop.      ")},
         {lbl1_, QStringLiteral("  Select the section(s) of the syllabus on which you would like ") +
                     QStringLiteral("to answer questions.   To de-select, click again.      ")},
         {lbl2_, kCountTip},
@@ -313,8 +323,10 @@ bool frmSel2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == txtFirstItemN_ || watched == txtVwSpQu_)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        // Arrow keys, Delete, Tab and the like carry no character and pass.
-        if (!text.isEmpty() && text.at(0) != u'\t' && text.at(0) != QChar(0x7F))
+        // Arrow keys, Delete, Tab and the like carry no character and pass;
+        // Enter is the screen's (First question, View question).
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!text.isEmpty() && !enter && text.at(0) != u'\t' && text.at(0) != QChar(0x7F))
             numberKey(watched == txtFirstItemN_ ? NumberBox::FirstItem : NumberBox::View,
                       text.at(0));
     }
@@ -369,13 +381,14 @@ void frmSel2::openExit() {
 }
 
 void frmSel2::scoreSoFar() {
-    TrainerScreen* results = app().screens().show(QString::fromLatin1(screen::Results));
-    if (results == nullptr) return;
-    // The exercise behind a results screen still loaded has been cleared by
-    // EnterSelection: none of the ways back into it may be offered.
-    for (const char* name : {"cmdReview", "cmdRepeat", "cmdContinue"})
-        if (auto* button = results->findChild<QWidget*>(QString::fromLatin1(name)))
-            button->setEnabled(false);
+    auto* results =
+        dynamic_cast<frmResults*>(app().screens().show(QString::fromLatin1(screen::Results)));
+    if (results != nullptr) results->offer(ResultsButtonsFor(ResultsOpening::ScoreSoFar, state()));
+}
+
+bool frmSel2::closeByWindow() {
+    openExit();
+    return true;
 }
 
 void frmSel2::mockExam() {

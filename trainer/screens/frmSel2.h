@@ -26,6 +26,7 @@ public:
 
     void load() override;
     void enterSelection() override;
+    bool closeByWindow() override;
 
     // What the settings and the foreword do to this screen.
     void showViewControls(bool shown);

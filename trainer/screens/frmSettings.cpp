@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "platform/Busy.h"
@@ -43,17 +42,6 @@ void Tick(QCheckBox* box, bool on) {
     Highlight(box, on);
 }
 
-QString ScreenResolutionAdvice() {
-    const QString times = QString(QChar(0x00D7));
-    return QStringLiteral("This program was written with a screen resolution ") +
-           QStringLiteral("of 640 ") + times + QStringLiteral(" 480.") + QStringLiteral("\r\n") +
-           QStringLiteral("If the blue border is the same distance from the edge all round ") +
-           QStringLiteral("the screen,  that's fine.   ") + QStringLiteral("\r\n") +
-           QStringLiteral("If not,  the program will work all right;   but to make it fill ") +
-           QStringLiteral("the whole screen,  go to Settings in Windows and change the ") +
-           QStringLiteral("screen resolution to 640 ") + times + QStringLiteral(" 480.");
-}
-
 }  // namespace
 
 frmSettings::frmSettings(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
@@ -86,12 +74,6 @@ void frmSettings::build() {
     connect(cmdWren_, &QPushButton::clicked, this, &frmSettings::unlockInside);
 
     const QFont font = TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    txtScnRes_ = add(new QPlainTextEdit(this), "txtScnRes", {kLeft, 400, 7200, 1050},
-                     TrainerFont(QStringLiteral("MS Sans Serif"), 8.25));
-    txtScnRes_->setFrameShape(QFrame::NoFrame);
-    txtScnRes_->setReadOnly(true);
-    txtScnRes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetColours(txtScnRes_, kFace);
 
     auto box = [&](const QString& caption, const char* name, const QRect& twips) {
         auto* b = add(new QCheckBox(caption, this), name, twips, font, caption);
@@ -131,6 +113,7 @@ void frmSettings::build() {
     const QString returnCaption = QStringLiteral("Return");
     cmdReturn_ = addCommand("cmdReturn", returnCaption, {7600, 6300, 1600, 450}, font);
     connect(cmdReturn_, &ResponseButton::responded, this, &frmSettings::returnToSelection);
+    bindKey(Qt::Key_Escape, cmdReturn_);
 
     connect(chkShowTTText_, &QCheckBox::clicked, this, &frmSettings::setShowDetails);
     connect(chkRespond1_, &QCheckBox::clicked, this, [this](bool on) { setMouseOnly(on); });
@@ -139,6 +122,10 @@ void frmSettings::build() {
     connect(chkSCHighSpeed_, &QCheckBox::clicked, this, [this](bool on) { setFastColumn(on); });
     connect(chkView_, &QCheckBox::clicked, this, &frmSettings::setView);
     connect(chkReset_, &QCheckBox::clicked, this, &frmSettings::reset);
+    // The reset comes last in the tab order, so that tabbing into the screen
+    // never lands on it first.
+    setTabOrder(chkSCHighSpeed_, chkReset_);
+    setTabOrder(chkReset_, cmdReturn_);
 }
 
 void frmSettings::load() {
@@ -149,7 +136,6 @@ void frmSettings::load() {
     DrawShadowFrame(surface(), s, 240, 410, 1210, 755, 1);
     if (s.ShowDetails != 0) setShowDetails(true);
     applyTips();
-    txtScnRes_->setPlainText(ScreenResolutionAdvice());
     s.InsideMode = 0;
     if (frmSel2* sel = selection()) sel->hideInsideControls();
     setMouseOnly(s.MouseOnly != 0);
@@ -211,8 +197,15 @@ void frmSettings::setView(bool on) {
     if (frmSel2* sel = selection()) sel->showViewControls(on);
 }
 
+// The reset cannot be undone, so it is asked for once more, No by default.
+const QString kResetQuestion = QStringLiteral("This clears all your scores and cannot be undone.");
+
 void frmSettings::reset() {
     TrainerState& s = state();
+    if (!app().messages().yesNo(QStringLiteral("Reset"), kResetQuestion, true)) {
+        Tick(chkReset_, false);
+        return;
+    }
     if (auto error = ResetProgress(s, app().progressPath())) {
         // Nothing was reset: say why, and leave the box to try again.
         Tick(chkReset_, false);
@@ -249,6 +242,11 @@ void frmSettings::unlockInside() {
     if (chkView_->isChecked()) setView(false);
     lblWren_->show();
     if (frmSel2* sel = selection()) sel->showInsideControls(true);
+}
+
+bool frmSettings::closeByWindow() {
+    returnToSelection();
+    return true;
 }
 
 void frmSettings::returnToSelection() {

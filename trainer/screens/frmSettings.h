@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace pelbry {
@@ -22,6 +21,7 @@ public:
     explicit frmSettings(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
 
 private:
     TrainerState& state();
@@ -40,7 +40,6 @@ private:
     QLabel* lblTitle_ = nullptr;
     QPushButton* cmdWren_ = nullptr;
     QLabel* lblWren_ = nullptr;
-    QPlainTextEdit* txtScnRes_ = nullptr;
     QCheckBox* chkReset_ = nullptr;
     QCheckBox* chkView_ = nullptr;
     QCheckBox* chkShowTTText_ = nullptr;

@@ -42,6 +42,7 @@ frmStudy::frmStudy(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, k
     cmdReturn_ = addCommand("cmdReturn", caption, {60, 6000, 850, 450},
                             TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     connect(cmdReturn_, &ResponseButton::responded, this, BusyHandler([this] { hide(); }));
+    bindKey(Qt::Key_Escape, cmdReturn_);
 }
 
 void frmStudy::load() {
@@ -54,6 +55,18 @@ void frmStudy::load() {
     RetainedDrawing& pic = picStudy1_->surface();
     pic.setBackground(colours::White);
     pic.clear();
+}
+
+// The study screen has no way out of the program of its own: closing it
+// returns to the screen it was opened from, which is then closed as well,
+// since the user asked to leave.
+bool frmStudy::closeByWindow() {
+    hide();
+    Screens& screens = app().screens();
+    for (const char* under : {screen::PrevQu, screen::Question})
+        if (screens.isVisible(QString::fromLatin1(under)))
+            return screens.loaded(QString::fromLatin1(under))->closeByWindow();
+    return true;
 }
 
 void frmStudy::showText(const QString& studyText) {

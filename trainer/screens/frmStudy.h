@@ -18,6 +18,7 @@ public:
     explicit frmStudy(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
     // Lays out and draws a group's study text.
     void showText(const QString& studyText);
 

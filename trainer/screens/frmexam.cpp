@@ -556,12 +556,21 @@ void frmexam::tick() {
     if (timeUp) Mark();
 }
 
-void frmexam::stop() {
+void frmexam::stop(bool byWindow) {
     if (marked_) return;
     if (const std::optional<int> first = FirstUnanswered(exam_)) {
-        const bool yes =
-            app().messages().yesNo(QStringLiteral("You have not answered all Questions"),
-                                   QStringLiteral("Are you sure you want to Stop"), true);
+        QString question = QStringLiteral("Are you sure you want to Stop");
+        // Closing the window was no press of Stop: the count says what the
+        // marking would cost.
+        if (byWindow) {
+            const int left = UnansweredCount(exam_);
+            question +=
+                QStringLiteral("\r\n\r\n") +
+                (left == 1 ? QStringLiteral("1 question is not answered yet.")
+                           : QStringLiteral("%1 questions are not answered yet.").arg(left));
+        }
+        const bool yes = app().messages().yesNo(
+            QStringLiteral("You have not answered all Questions"), question, true);
         // The clock runs on while the question is open and may have marked
         // the examination meanwhile; the panel then stays as it is.
         if (marked_) return;
@@ -615,6 +624,16 @@ void frmexam::showResults() {
         w->raise();
     }
     cmdok_->setFocus();
+}
+
+// Closing the window stops the examination as Stop does, asking first while
+// questions are unanswered; once marked it is the panel's OK.
+bool frmexam::closeByWindow() {
+    if (marked_)
+        close();
+    else
+        stop(true);
+    return true;
 }
 
 void frmexam::startReview() {

@@ -32,6 +32,7 @@ public:
     explicit frmexam(TrainerApp& app);
 
     void load() override;
+    bool closeByWindow() override;
 
     // One second of the clock (Timer1 calls it every 1000 ms).
     void tick();
@@ -70,7 +71,7 @@ private:
     void back();
     void forward();
     void listChosen(int index);
-    void stop();
+    void stop(bool byWindow = false);
     void Mark();
     void close();
     void showResults();

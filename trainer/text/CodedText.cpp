@@ -59,6 +59,9 @@ void PrintCodedLine(TextSurface& surface, const QString& line) {
     }
 }
 
+// One pass from the left: searching again from the start after each code
+// would give the same text, except that a backquote made by code 096 would
+// be read as the start of another code, so no text could ever show one.
 QString ExpandCharacterCodes(const QString& text) {
     QString out;
     out.reserve(text.size());

@@ -1,5 +1,7 @@
 #include "text/QuestionPrint.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <functional>
 
 #include "data/TextDecoding.h"
@@ -66,6 +68,69 @@ std::vector<QString> ClassificationLines(const QString& classification) {
     // The last part takes the rest, whatever "[" it still holds.
     out.push_back(QStringLiteral("        - 3rd clas:  ") + classification.mid(second));
     return out;
+}
+
+namespace {
+
+// The part of the page a step prints, as the user sees it; none for the
+// spacer, which prints nothing to miss.
+QString PartName(PrintStep step) {
+    switch (step) {
+        case PrintStep::Rule:
+            return QStringLiteral("the rule at the top");
+        case PrintStep::Header:
+            return QStringLiteral("the heading");
+        case PrintStep::ItemNumber:
+            return QStringLiteral("the question number");
+        case PrintStep::Figure:
+            return QStringLiteral("the figure");
+        case PrintStep::Stem:
+            return QStringLiteral("the question");
+        case PrintStep::Options:
+            return QStringLiteral("the options");
+        case PrintStep::Comment:
+            return QStringLiteral("the comment");
+        case PrintStep::Syllabus:
+            return QStringLiteral("the syllabus section");
+        case PrintStep::Classification:
+            return QStringLiteral("the classification");
+        case PrintStep::NameNote:
+        case PrintStep::PhoneticNote:
+        case PrintStep::CountryNote:
+            return QStringLiteral("the notes on @@ codes");
+        case PrintStep::Study:
+            return QStringLiteral("the study notes");
+        case PrintStep::Spacer:
+        case PrintStep::EndDocument:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString PrintFailureMessage(const std::vector<PrintStep>& failed, const QString& pageFault,
+                            int figureId) {
+    if (failed.empty()) return {};
+    const auto has = [&failed](PrintStep step) {
+        return std::find(failed.begin(), failed.end(), step) != failed.end();
+    };
+    QString cause = pageFault;
+    if (cause.isEmpty())
+        cause = has(PrintStep::Figure)
+                    ? QStringLiteral("Figure %1 could not be drawn.").arg(figureId)
+                    : QStringLiteral("The printer reported an error.");
+    // A page that never reached the printer lost every part at once.
+    if (has(PrintStep::EndDocument))
+        return kPrintFailed + QStringLiteral("\n\n") + cause +
+               QStringLiteral("\nNothing of the page was printed.");
+    QStringList parts;
+    for (const PrintStep step : failed) {
+        const QString part = PartName(step);
+        if (!part.isEmpty() && !parts.contains(part)) parts << part;
+    }
+    return kPrintFailed + QStringLiteral("\n\n") + cause + QStringLiteral("\nNot printed: ") +
+           parts.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 std::vector<PrintStep> PrintQuestion(TextSurface& page, const PrintedQuestion& q) {

@@ -40,7 +40,7 @@ enum class PrintStep {
     EndDocument,
 };
 
-// The message the screen shows for each step that failed.
+// The first line of the message the screen shows when printing failed.
 inline const QString kPrintFailed =
     QStringLiteral("An error has occurred in trying to print this question.");
 
@@ -48,6 +48,13 @@ inline const QString kPrintFailed =
 // a figure that cannot be had) is named in the result and printing goes on
 // with the next, so that the screen can report each failure.
 std::vector<PrintStep> PrintQuestion(TextSurface& page, const PrintedQuestion& question);
+
+// The one message for a print attempt whose steps failed (none when none
+// did): what went wrong, from the page's own fault (no printer, a printer
+// error) or else the figure that could not be drawn, and which parts of the
+// page did not reach the paper.
+QString PrintFailureMessage(const std::vector<PrintStep>& failed, const QString& pageFault,
+                            int figureId);
 
 // The classification text split at "[" into at most three labelled lines.
 std::vector<QString> ClassificationLines(const QString& classification);

@@ -62,6 +62,8 @@ public:
     // False once the medium has failed (a printer error): callers that must
     // report failures step by step ask after each step.
     virtual bool ok() const { return true; }
+    // Once ok() is false: why, in a sentence for the user.
+    virtual QString fault() const { return {}; }
 
     // Conveniences over the calls above.
     void printLine(const QString& text = {}) {

@@ -215,9 +215,11 @@ TEST(MockExam, ResultAgainstTheTargetOfSeventyFivePercent) {
 TEST(MockExam, FirstUnansweredInListOrder) {
     Exam e = Answered(20, 4);
     EXPECT_EQ(FirstUnanswered(e), std::nullopt);
+    EXPECT_EQ(UnansweredCount(e), 0);
     e.Item(15)->answergiven = 0;
     e.Item(12)->answergiven = 0;
     EXPECT_EQ(FirstUnanswered(e), 12);
+    EXPECT_EQ(UnansweredCount(e), 2);
 }
 
 TEST(ExamClock, CountsDownFromTwoHoursFifteen) {

@@ -199,6 +199,45 @@ TEST(ResultsText, RepeatsLeaveNothingWrongAndSlotSixtyComesBack) {
     EXPECT_FALSE(load.smiley);
 }
 
+// The full-marks line is continued by the cumulative block, which ends it:
+// its heading rule follows on the very next line, with no empty line between.
+struct FullMarksCase {
+    const char* name;
+    int16 mode;
+    const char* line;
+};
+
+class FullMarksLine : public ::testing::TestWithParam<FullMarksCase> {};
+
+TEST_P(FullMarksLine, IsFollowedDirectlyByTheCumulativeRule) {
+    const FullMarksCase& c = GetParam();
+    TrainerState s = Configured();
+    s.Mode = c.mode;
+    s.SylSecChosen(3) = True;
+    s.TotQuEx = 5;
+    s.SecAsked(3) = 5;
+    s.SecRightFirst(3) = 5;
+    RecordingSurface out;
+    LoadResults(s, out, SavedCurrentSlot{});
+    const QStringList t = out.texts();
+    const auto at = t.indexOf(QString::fromLatin1(c.line));
+    ASSERT_GE(at, 0) << t.join(u'|').toStdString();
+    ASSERT_GT(t.size(), at + 2);
+    EXPECT_EQ(t[at + 1], kRule);
+    EXPECT_EQ(t[at + 2], QStringLiteral("Cumulative score"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsText, FullMarksLine,
+    ::testing::Values(FullMarksCase{"FirstPass", mode::FirstRoundFinished,
+                                    "                      Full marks.    Well done!"},
+                      FullMarksCase{
+                          "Repeats", mode::RepeatFinished,
+                          "   You have now answered correctly all  5 questions in this exercise"},
+                      FullMarksCase{"Review", mode::ReviewFinished,
+                                    "                          REVIEW completed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ResultsText, InterimOneSectionCountsTheQuestionsAndOffersContinue) {
     TrainerState s = Configured();
     s.Mode = mode::InterruptedFirstRound;
@@ -280,3 +319,33 @@ TEST(ResultsButtons, RepeatKeepsSlotSixtyAsideAndSwitchesInsideModeOff) {
 }
 
 }  // namespace
+
+// The ways on that the results screen offers, by how it was opened: an
+// exercise offers what its state allows; Score so far never offers a way
+// back into the exercise it has cleared, whatever the state still holds.
+struct OpeningCase {
+    const char* name;
+    int16 mode;
+    int16 repeatCount;
+    ResultsButtons fromExercise;
+};
+
+class ResultsOpenings : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(ResultsOpenings, ScoreSoFarOffersNoWayBack) {
+    const OpeningCase& c = GetParam();
+    TrainerState s = Configured();
+    s.Mode = c.mode;
+    s.RepeatCount = c.repeatCount;
+    EXPECT_EQ(ResultsButtonsFor(ResultsOpening::Exercise, s), c.fromExercise);
+    EXPECT_EQ(ResultsButtonsFor(ResultsOpening::ScoreSoFar, s), ResultsButtons{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsButtons, ResultsOpenings,
+    ::testing::Values(
+        OpeningCase{"Unfinished", mode::InterruptedFirstRound, 0, {true, false, false}},
+        OpeningCase{"WithRepeats", mode::FirstRoundFinished, 2, {false, true, false}},
+        OpeningCase{"AllRight", mode::FirstRoundFinished, 0, {false, false, true}},
+        OpeningCase{"AtSelection", mode::AtSelection, 0, {false, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });

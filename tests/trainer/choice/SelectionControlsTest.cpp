@@ -243,6 +243,7 @@ const KeyRun kKeyRuns[] = {
     {"ViewDeletingDoesNotLowerTheCount", NumberBox::View, QStringLiteral("30\b\b\b122"), true,
      "Too many digits."},
     {"ViewLetter", NumberBox::View, QStringLiteral("-"), true, "Character not valid."},
+    {"ViewBackspaceAndEnterSilent", NumberBox::View, QStringLiteral("30\b\r"), false, ""},
 };
 
 class KeyFilters : public testing::TestWithParam<KeyRun> {};
@@ -263,6 +264,24 @@ TEST_P(KeyFilters, WarnAfterTheLimitOrAForeignCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Selection, KeyFilters, testing::ValuesIn(kKeyRuns),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Deleting digits from the view box frees their places again: a wrong digit
+// corrected with Backspace leaves room for the whole number, while typing
+// never lowers the count.
+TEST(ViewBoxEdited, DeletionBringsTheCounterDownToTheDigitsLeft) {
+    Screen s;
+    for (const QChar key : QStringLiteral("3009"))
+        FilterNumberKey(s.c, s.state, NumberBox::View, key);
+    EXPECT_EQ(s.state.DigitCount, 4);
+    ViewBoxEdited(s.c, s.state, QStringLiteral("300"));
+    EXPECT_EQ(s.state.DigitCount, 3);
+    EXPECT_FALSE(FilterNumberKey(s.c, s.state, NumberBox::View, u'1'));
+    ViewBoxEdited(s.c, s.state, QStringLiteral("3001"));
+    EXPECT_EQ(s.state.DigitCount, 4);
+    EXPECT_EQ(s.c.viewText, QStringLiteral("3001"));
+    EXPECT_TRUE(FilterNumberKey(s.c, s.state, NumberBox::View, u'2'));
+    EXPECT_EQ(s.c.messages(1), QStringLiteral("Too many digits."));
+}
 
 // ---------------------------------------------------------------- view check
 

@@ -265,6 +265,25 @@ private slots:
         QVERIFY(r.response(0)->isVisible());
     }
 
+    // The note of a return from the browser belongs to the question returned
+    // to: the next question is drawn without it.
+    void returnedNoteGoesWithTheNextQuestion() {
+        Run r;
+        r.startUp();
+        r.start({1}, 1);
+        r.answer();
+        r.next();
+        r.answer();
+        r.press("cmdMoveBack");
+        QVERIFY(r.browser() != nullptr);
+        r.browser()->findChild<QPushButton*>(QStringLiteral("cmdReturn"))->click();
+        QCOMPARE(r.text("lblRepeat"),
+                 QStringLiteral("You have now returned to the current question"));
+        r.next();
+        QCOMPARE(r.s().QstNmbr, int16(3));
+        QCOMPARE(r.text("lblRepeat"), QString());
+    }
+
     void aWrongOptionChosenTwiceBeeps() {
         Run r;
         r.startUp();

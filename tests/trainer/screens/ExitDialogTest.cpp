@@ -132,7 +132,8 @@ private slots:
         QTest::addColumn<int>("origin");
         QTest::addColumn<QString>("cancelTip");
         QTest::addColumn<QString>("okTip");
-        const QString ok = QStringLiteral("  Exit from this program and return to Windows.      ");
+        const QString ok =
+            QStringLiteral("  Exit from this program and return to the desktop.      ");
         QTest::newRow("browser, previous")
             << -1 << 1 << "  Return to previous question.      " << ok;
         QTest::newRow("browser, earlier") << -1 << 2 << "  Return to earlier question.      " << ok;

@@ -243,6 +243,7 @@ private slots:
             t.playExercise({});
             t.app().EnterSelection();
             t.click(kSelection, "cmdSettings");
+            t.rig().messages.answer(true);  // yes, reset
             t.rig().messages.answer(clear);
             auto* reset = t.on<QCheckBox>(QString::fromLatin1(screen::Settings),
                                           QStringLiteral("chkReset"));

@@ -178,9 +178,9 @@ private slots:
 
     void responseButtonKeepsItsCaption() {
         TrainerState state;
-        ResponseButton button(QStringLiteral(" Exit to           Windows                "), state);
-        QCOMPARE(button.text(), QStringLiteral(" Exit to           Windows                "));
-        QCOMPARE(button.accessibleName(), QStringLiteral("Exit to Windows"));
+        ResponseButton button(QStringLiteral(" Exit to           desktop                "), state);
+        QCOMPARE(button.text(), QStringLiteral(" Exit to           desktop                "));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Exit to desktop"));
     }
 
     // --- Pause

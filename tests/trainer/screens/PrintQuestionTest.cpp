@@ -2,6 +2,7 @@
 // user reaches it, and printed with the question screen's Print button: onto
 // a PDF file whose text is read back line by line, and onto a printer that
 // is not there.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -9,15 +10,18 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 
 #include "TrainerRig.h"
+#include "platform/PrintPreview.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "platform/TrainerApp.h"
@@ -337,24 +341,25 @@ private slots:
         QCOMPARE(v.messages().shown(), QStringList{});
     }
 
-    // Without a printer every step fails and says so, one message each;
-    // the screen is as it was and still answers.
-    void withoutAPrinterEveryStepIsReported_data() {
+    // Without a printer every step fails, and one message says so: the
+    // cause and that nothing reached the paper. The screen is as it was and
+    // still answers.
+    void withoutAPrinterOneMessageSaysWhy_data() {
         QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("with a figure") << "1001" << 12;  // no notes
-        QTest::newRow("two notes") << "1004" << 13;      // no figure, no phonetic note
+        QTest::newRow("with a figure") << "1001";
+        QTest::newRow("two notes") << "1004";
     }
-    void withoutAPrinterEveryStepIsReported() {
+    void withoutAPrinterOneMessageSaysWhy() {
         QFETCH(QString, number);
-        QFETCH(int, steps);
         Viewer v;
         v.app().setPageMaker([] { return std::make_unique<PrinterSurface>(QPrinterInfo()); });
         v.view(number);
         const QString stem = v.on<QLabel>(kQuestion, "lblItemN")->text();
         v.press(kQuestion, "cmdPrint");
         QCOMPARE(v.messages().shown(),
-                 QStringList(steps, QStringLiteral("Pelbry: ") + kPrintFailed));
+                 QStringList{QStringLiteral("Pelbry: ") + kPrintFailed +
+                             QStringLiteral("\n\nNo printer is installed.\nNothing of the page "
+                                            "was printed.")});
         QCOMPARE(v.on<QLabel>(kQuestion, "lblItemN")->text(), stem);
         QVERIFY(v.on(kQuestion, "cmdPrint")->isVisible());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -363,6 +368,51 @@ private slots:
         QCOMPARE(v.s().Mode, mode::AtSelection);
         QVERIFY(!v.questionShown());
         QVERIFY(v.app().screens().isVisible(kSelection));
+    }
+
+    // Print's page handed to the print preview, and saved from it as a PDF
+    // file as its "Save as PDF" saves once the file is named: the page holds
+    // the question's stem, and nothing is reported.
+    void previewSavesThePageAsPdf() {
+        Viewer v;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("question.pdf"));
+        bool previewed = false;
+        v.app().setPageMaker([pdf, &previewed] {
+            return std::make_unique<PrinterSurface>([pdf, &previewed](const RetainedDrawing& page) {
+                PrintPreview preview(page, nullptr);
+                previewed =
+                    preview.dialog().findChild<QAction*>(QStringLiteral("actSaveAsPdf")) != nullptr;
+                return preview.savePdf(pdf);
+            });
+        });
+        v.view(QStringLiteral("1002"));
+        v.press(kQuestion, "cmdPrint");
+        QVERIFY(previewed);
+        QCOMPARE(v.messages().shown(), QStringList{});
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        const std::optional<QStringList> lines = PageLines(pdf);
+        if (!lines) QSKIP("pdftotext is not installed");
+        QVERIFY2(lines->contains(QStringLiteral("        The supply rails of the kit are")),
+                 qPrintable(lines->join(u'|')));
+    }
+
+    // A PDF that cannot be written is that attempt's one message.
+    void unwritablePdfIsReported() {
+        Viewer v;
+        const QString pdf = QStringLiteral("/nonexistent folder/question.pdf");
+        v.app().setPageMaker([pdf] {
+            return std::make_unique<PrinterSurface>([pdf](const RetainedDrawing& page) {
+                return PrintPreview(page, nullptr).savePdf(pdf);
+            });
+        });
+        v.view(QStringLiteral("1002"));
+        v.press(kQuestion, "cmdPrint");
+        QCOMPARE(v.messages().shown().size(), 1);
+        QVERIFY(v.messages().shown().first().contains(
+            QStringLiteral("The file /nonexistent folder/question.pdf could not be written.")));
+        QVERIFY(v.messages().shown().first().contains(
+            QStringLiteral("Nothing of the page was printed.")));
     }
 };
 

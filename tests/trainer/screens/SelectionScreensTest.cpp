@@ -196,8 +196,9 @@ private slots:
                                      << "";
         QTest::newRow("fifth digit") << "30012"
                                      << "Too many digits.";
-        QTest::newRow("deleting does not lower the count")
-            << QStringLiteral("30\b\b122") << "Too many digits.";
+        // Backspace edits: the deleted digits' places are free again.
+        QTest::newRow("deleting frees the places") << QStringLiteral("30\b\b1221") << "";
+        QTest::newRow("still four at most") << QStringLiteral("30\b1234") << "Too many digits.";
         QTest::newRow("letter") << "3x"
                                 << "Character not valid.";
     }
@@ -290,7 +291,16 @@ private slots:
         t.find<QRadioButton>(screen::Selection, "opt4")->click();
         t.press(screen::Selection, "cmdSettings");
         QCheckBox* reset = t.settingsBox("chkReset");
+        const QByteArray before = t.storedProgress();
+        t.click(reset);  // answered No: nothing changes
+        QCOMPARE(t.storedProgress(), before);
+        QVERIFY(!reset->isChecked() && reset->isEnabled());
+        QCOMPARE(t.state().ColourLevel, int16(6));
+        t.messages().answer(true);
         t.click(reset);
+        QCOMPARE(t.messages().shown().mid(0, 2),
+                 QStringList(2, QStringLiteral("Reset: This clears all your scores and cannot "
+                                               "be undone.")));
         QCOMPARE(t.storedProgress(), QByteArray("0\r\n"));
         QVERIFY(reset->isChecked() && !reset->isEnabled());
         QCOMPARE(t.state().ColourLevel, int16(1));
@@ -303,9 +313,10 @@ private slots:
                               QStringLiteral("original conditions.")}));
         QVERIFY(t.find<QRadioButton>(screen::Selection, "opt1")->isChecked());
         QCOMPARE(t.ticked(), QList<int>{});
-        // Only the question whether to clear the answer history as well.
-        QCOMPARE(t.messages().shown().size(), 1);
-        QVERIFY(t.messages().shown().first().contains(QStringLiteral("history")));
+        // After the two asks to reset, only the question whether to clear
+        // the answer history as well.
+        QCOMPARE(t.messages().shown().size(), 3);
+        QVERIFY(t.messages().shown().last().contains(QStringLiteral("history")));
     }
 
     void resetThatCannotWriteSaysSo() {
@@ -315,11 +326,12 @@ private slots:
         t.show(screen::Selection);
         t.press(screen::Selection, "cmdSettings");
         QCheckBox* reset = t.settingsBox("chkReset");
+        t.messages().answer(true);
         t.click(reset);
         QVERIFY(!reset->isChecked() && reset->isEnabled());
         QCOMPARE(t.state().ColourLevel, int16(6));
-        QCOMPARE(t.messages().shown().size(), 1);
-        QVERIFY(t.messages().shown().at(0).contains(QStringLiteral("could not be reset")));
+        QCOMPARE(t.messages().shown().size(), 2);
+        QVERIFY(t.messages().shown().at(1).contains(QStringLiteral("could not be reset")));
         QVERIFY(t.messageLines().at(1).isEmpty());
     }
 

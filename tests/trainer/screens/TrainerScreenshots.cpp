@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -188,6 +189,51 @@ bool PrintViewedQuestion(TrainerApp& trainer, const QString& which, const QDir& 
     return QProcess::execute(QStringLiteral("pdftoppm"),
                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                               QStringLiteral("-singlefile"), pdf, png}) == 0;
+}
+
+// Takes a picture of a modal window (a message box, the print preview) once
+// it has settled, then closes it as its Cancel would, so that the modal
+// loop that opened it returns.
+void GrabModalSoon(const std::function<void()>& grab) {
+    QTimer::singleShot(800, [grab] {
+        grab();
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+// The moments around printing and confirming, each caught while its window
+// is up: "preview" (the print preview of a viewed question, as Print opens
+// it), "noprinter" (the one message of a print with no printer), "reset" (the
+// question before the reset).
+bool ShowModalMoment(TrainerApp& trainer, const QString& which, const std::function<void()>& grab) {
+    TrainerState& s = trainer.state();
+    Screens& screens = trainer.screens();
+    if (which == QLatin1String("reset")) {
+        screens.unload(QString::fromLatin1(screen::Settings));
+        TrainerScreen* settings = screens.show(QString::fromLatin1(screen::Settings));
+        if (settings == nullptr) return false;
+        Settle(400);
+        GrabModalSoon(grab);
+        settings->findChild<QCheckBox*>(QStringLiteral("chkReset"))->click();
+        return true;
+    }
+    const int itemN = QuestionOfLook(trainer.bank(), QStringLiteral("landscape"));
+    if (itemN == 0) return false;
+    if (which == QLatin1String("noprinter"))
+        trainer.setPageMaker([] { return std::make_unique<PrinterSurface>(QPrinterInfo()); });
+    else
+        trainer.setPageMaker(nullptr);  // the program's own: the preview
+    s.Mode = mode::ViewQuestion;
+    s.ViewItemN = static_cast<int16>(itemN);
+    const QString name = QString::fromLatin1(screen::Question);
+    screens.unload(name);
+    if (screens.show(name) == nullptr) return false;
+    QPushButton* print = Button(trainer, QStringLiteral("cmdPrint"));
+    if (print == nullptr) return false;
+    Settle(400);
+    GrabModalSoon(grab);
+    print->click();
+    return true;
 }
 
 // The question screen showing a chosen question as the first of an exercise
@@ -636,6 +682,27 @@ int main(int argc, char* argv[]) {
         }
         // "frmSel2-inside" and the like: a screen in one of its states.
         const QString screenName = name.section(QLatin1Char('-'), 0, 0);
+        if (screenName == QLatin1String("modal")) {
+            const bool shown =
+                ShowModalMoment(trainer, name.section(QLatin1Char('-'), 1), [&] { grab(name); });
+            if (!shown) out << "no state " << name << "\n";
+            for (const char* under : {screen::Question, screen::Settings})
+                trainer.screens().hide(QString::fromLatin1(under));
+            continue;
+        }
+        // The focus frame, on a button and on a check box.
+        if (name == QLatin1String("focus")) {
+            TrainerScreen* sel = trainer.screens().show(QString::fromLatin1(screen::Selection));
+            if (sel == nullptr) continue;
+            sel->activateWindow();
+            sel->findChild<QWidget*>(QStringLiteral("cmdForeword"))->setFocus(Qt::TabFocusReason);
+            Settle(400);
+            grab(QStringLiteral("focus-button"));
+            sel->findChild<QWidget*>(QStringLiteral("chkSS2"))->setFocus(Qt::TabFocusReason);
+            Settle(400);
+            grab(QStringLiteral("focus-checkbox"));
+            continue;
+        }
         if (screenName == QLatin1String("printed")) {
             out << (PrintViewedQuestion(trainer, name.section(QLatin1Char('-'), 1), outDir)
                         ? "printed "

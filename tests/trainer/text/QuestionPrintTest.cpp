@@ -102,6 +102,50 @@ TEST(PrintQuestion, FailedPrinterReportsEveryStep) {
     EXPECT_EQ(failed.back(), PrintStep::EndDocument);
 }
 
+// One message per attempt: the cause, then what did not reach the paper.
+struct FailureCase {
+    const char* name;
+    std::vector<PrintStep> failed;
+    const char* pageFault;
+    const char* expected;  // after the first line and an empty line
+};
+
+class FailureMessages : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureMessages, NameTheCauseAndTheLostParts) {
+    const FailureCase& c = GetParam();
+    EXPECT_EQ(PrintFailureMessage(c.failed, q(c.pageFault), 4001),
+              kPrintFailed + q("\n\n") + q(c.expected));
+}
+
+const FailureCase kFailureCases[] = {
+    {"NoPrinter",
+     {PrintStep::Rule, PrintStep::Header, PrintStep::ItemNumber, PrintStep::Stem,
+      PrintStep::Options, PrintStep::Comment, PrintStep::Syllabus, PrintStep::Classification,
+      PrintStep::Spacer, PrintStep::Study, PrintStep::EndDocument},
+     "No printer is installed.",
+     "No printer is installed.\nNothing of the page was printed."},
+    {"PrinterErrorAtTheEnd",
+     {PrintStep::EndDocument},
+     "The printer reported an error.",
+     "The printer reported an error.\nNothing of the page was printed."},
+    {"MissingFigure",
+     {PrintStep::Figure},
+     "",
+     "Figure 4001 could not be drawn.\nNot printed: the figure."},
+    {"NotesNamedOnce",
+     {PrintStep::NameNote, PrintStep::PhoneticNote, PrintStep::Study},
+     "The printer reported an error.",
+     "The printer reported an error.\nNot printed: the notes on @@ codes, the study notes."},
+};
+
+INSTANTIATE_TEST_SUITE_P(PrintQuestion, FailureMessages, testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintQuestion, NothingFailedNothingToSay) {
+    EXPECT_EQ(PrintFailureMessage({}, QString(), 0), QString());
+}
+
 TEST(PrintQuestion, ThreeOptionQuestionHasNoMarkerForD) {
     Printed p(102, std::nullopt);
     p.record.Options(4).clear();
