@@ -8,6 +8,7 @@
 #include "choice/ScoreColumn.h"
 #include "choice/StackDigits.h"
 #include "choice/StartExercise.h"
+#include "platform/Accessibility.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -93,28 +94,31 @@ void frmQu::build() {
     SCFrame_ = add(new ScoreColumn(this), "SCFrame", {0, 60, 305, 6300});
 
     auto textArea = [this](const char* name, const QRect& place, const QString& font,
-                           double points) {
+                           double points, const QString& spokenName) {
         auto* area = add(new TextSurfaceWidget(this), name, place);
+        area->setAccessibleName(spokenName);
         area->surface().setFont(font, points, false);
         area->surface().setBackground(colours::QuestionBack);
         area->hide();
         return area;
     };
-    picStemAlone_ = textArea("picStemAlone", {2280, 120, 7500, 3645}, kSerif, kTextPoints);
-    picStemLFig_ = textArea("picStemLFig", {2280, 2340, 7500, 1380}, kSerif, kTextPoints);
+    const QString question = QStringLiteral("Question");
+    picStemAlone_ =
+        textArea("picStemAlone", {2280, 120, 7500, 3645}, kSerif, kTextPoints, question);
+    picStemLFig_ = textArea("picStemLFig", {2280, 2340, 7500, 1380}, kSerif, kTextPoints, question);
     picStemPFig_ = textArea("picStemPFig",
                             {5300, kPortraitStemTop, kPortraitStem.width(), kPortraitStem.height()},
-                            kSerif, kTextPoints);
+                            kSerif, kTextPoints, question);
     for (int i = 0; i < 4; ++i) {
         picOp_[static_cast<std::size_t>(i)] =
             textArea(kOptionNames[i],
                      {kOptionLeft, kOptionTops[i], 7500, i == 3 ? kOptionDHeight : kOptionHeight},
-                     kSerif, kTextPoints);
+                     kSerif, kTextPoints, AnswerName(i));
     }
     // The foot area reaches past the screen's right and lower edges; it is
     // cut at the edges as the screen would cut it.
     picBLs_ = textArea("picBLs", {530, 6480, kDesign.width() - 530, kDesign.height() - 6480},
-                       QStringLiteral("Courier New"), 9);
+                       QStringLiteral("Courier New"), 9, QStringLiteral("Feedback"));
     picBLs_->surface().setColour(colours::DarkBlue);
     imgSmiley_ = add(new PictureBox(this), "imgSmiley", {8760, 6560, 480, 480});
     imgSmiley_->setStretch(true);
@@ -172,6 +176,8 @@ void frmQu::build() {
         auto* b = add(new ResponseButton(caption, s, this), kResponseNames[i],
                       {1380, kResponseTops[i], 760, 660},
                       TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), caption);
+        b->setAccessibleName(AnswerName(i));
+        b->setReads(picOp_[static_cast<std::size_t>(i)]);
         b->setFace(colours::White);
         b->setTwoSteps(true);
         b->hide();
@@ -253,6 +259,7 @@ void frmQu::load() {
     if (s.Mode == mode::InterruptedFirstRound) {
         LoadRunState(s);
         SCFrame_->showSizes(ShowScoreColumn(s));
+        SCFrame_->setAccessibleName(ScoreColumnText(s, false));
         setNumberLabel();
         setItemLabel(s.Stack(60));
         figure_ = loadFigure(s.FigureId(60));
@@ -278,6 +285,7 @@ void frmQu::load() {
     if (s.Mode == mode::FirstRound) {
         lblRepeat_->setText(QString());
         if (!FirstQuestion(s, app().random())) return;
+        SCFrame_->setAccessibleName(ScoreColumnText(s, false));
         showNewQuestion();
         showStackDigits();
         if (LastQuestionInFile(s)) {
@@ -315,8 +323,10 @@ void frmQu::Respond(int i) {
     if (!out.right) {
         if (out.beep) app().sound().beep();
         button->setFace(colours::Red);
+        tellVerdict(i, QStringLiteral("wrong"));
         return;
     }
+    tellVerdict(i, QStringLiteral("right"));
     setSituation(colours::RightBack, 3);
     placeFigure(3);
     button->setFace(colours::RightBack);
@@ -332,6 +342,7 @@ void frmQu::AcceptRightAnswer(int i) {
         picTick_->show();
         const RightAnswer judged = JudgeRightAnswer(s);
         picTick_->setToolTip(judged.tickTip);
+        picTick_->setAccessibleName(judged.tickTip.simplified());
         if (judged.comments) imgSmiley_->setVisible(ProgressComments(s, picBLs_->surface()));
         SCFrame_->raise(RaiseScoreColumn(s));
         if (judged.endsRun) {
@@ -347,6 +358,7 @@ void frmQu::AcceptRightAnswer(int i) {
             watched ? std::optional<TrainerState>(s) : std::nullopt;
         const std::optional<ScheduleOutcome> scheduled =
             CompleteRightAnswer(s, app().random(), watched);
+        SCFrame_->setAccessibleName(ScoreColumnText(s, true));
         if (scheduled && before) ShowScheduleRepeat(app(), *before, *scheduled, picBLs_->surface());
         if (!judged.endsRun) {
             cmdNextQu_->show();
@@ -490,7 +502,16 @@ void frmQu::HideQuestion() {
         area->surface().clear();
         area->hide();
     }
+    for (int i = 0; i < 4; ++i) tellVerdict(i, {});
     setDesignRect(picOp_[3], {kOptionLeft, kOptionTops[3], 7500, kOptionDHeight});
+}
+
+// The colours of a judged option (red face, grey text) said in words.
+void frmQu::tellVerdict(int i, const QString& verdict) {
+    const auto k = static_cast<std::size_t>(i);
+    cmdResponse_[k]->setVerdict(verdict);
+    picOp_[k]->setAccessibleName(verdict.isEmpty() ? AnswerName(i)
+                                                   : AnswerName(i) + QStringLiteral(", ") + verdict);
 }
 
 void frmQu::setSituation(Colour background, int frameStyle) {

@@ -59,6 +59,7 @@ private:
     void placeFigure(int style);
     void showOptionAreas(int layoutCode);
     void setSituation(Colour background, int frameStyle);
+    void tellVerdict(int i, const QString& verdict);
     void showStackDigits();
     void setItemLabel(int itemN);
     void setNumberLabel();

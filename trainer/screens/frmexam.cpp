@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "platform/Accessibility.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -133,8 +134,9 @@ void frmexam::build() {
                  TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     lblid_->hide();
 
-    auto textArea = [this](const char* name, const QRect& place) {
-        auto* area = add(new TextSurfaceWidget(this), name, place);
+    auto textArea = [this](const char* name, const QRect& place,
+                           const QString& spokenName = QStringLiteral("Question")) {
+        auto* area = add(new TextSurfaceWidget(this), name, place, std::nullopt, spokenName);
         area->surface().setFont(kSerif, kTextPoints, false);
         area->surface().setBackground(colours::ScreenGrey);
         area->hide();
@@ -164,7 +166,8 @@ void frmexam::build() {
     optanswer_[0]->hide();
     for (int i = 0; i < 4; ++i) {
         auto* area =
-            textArea(kOptionNames[i], {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700});
+            textArea(kOptionNames[i], {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700},
+                     AnswerName(i));
         area->installEventFilter(this);
         area->setCursor(Qt::PointingHandCursor);
         picOp_[static_cast<std::size_t>(i)] = area;
@@ -277,7 +280,7 @@ void frmexam::load() {
     position_ = 1;
     if (exam_.Count() > 0) ShowExamQuestion();
     clock_ = ExamClock{};
-    lbltime_->setText(clock_.text());
+    showClock();
     Timer1_->start();
     // Letters and Enter reach the screen before whichever control has the focus.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -474,10 +477,17 @@ void frmexam::listChosen(int index) {
 
 // --- The clock and the marking
 
+// A screen reader hears the time to the minute, not every second's change.
+void frmexam::showClock() {
+    lbltime_->setText(clock_.text());
+    if (const QString spoken = clock_.spokenText(); spoken != lbltime_->accessibleName())
+        lbltime_->setAccessibleName(spoken);
+}
+
 void frmexam::tick() {
     if (marked_) return;
     const bool timeUp = clock_.tick();
-    lbltime_->setText(clock_.text());
+    showClock();
     if (timeUp) Mark();
 }
 

@@ -1,5 +1,6 @@
 // The platform pieces of the trainer's screens: the response scheme, Pause,
 // scaling, tips, retained drawing, the registry and the printed page.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -247,7 +248,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(child->geometry(), label);
         QCOMPARE(child->objectName(), QStringLiteral("lblCaption"));
-        QCOMPARE(child->accessibleName(), QStringLiteral("lblCaption"));
+        // A label is read by its text, not by its object name.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(child);
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Caption"));
         const double pixels = child->font().pointSizeF() * child->logicalDpiY() / 72.0;
         QVERIFY2(qAbs(pixels - fontPixels) < 0.01, qPrintable(QString::number(pixels)));
     }
