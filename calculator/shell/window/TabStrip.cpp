@@ -1,11 +1,14 @@
 #include "TabStrip.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QToolButton>
 #include <algorithm>
+
+#include "TabStripAccessible.h"
 
 namespace dovetone {
 
@@ -17,6 +20,11 @@ constexpr int kArrowWidth = 17;  // each scroll button of a single row
 }  // namespace
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
+    static const bool readable = [] {
+        QAccessible::installFactory(TabStripAccessibleFactory);
+        return true;
+    }();
+    (void)readable;
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -54,6 +62,11 @@ void TabStrip::setCurrentIndex(int index) {
     }
     layOutTabs();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent selected(this, QAccessible::Selection);
+        selected.setChild(current_);
+        QAccessible::updateAccessibility(&selected);
+    }
     emit currentChanged(current_);
 }
 
