@@ -7,6 +7,7 @@
 #include <array>
 
 #include "check/BankTextFit.h"
+#include "check/FigureTextCheck.h"
 #include "check/MarkupCheck.h"
 #include "data/ConfigFiles.h"
 #include "data/FigureResourcePath.h"
@@ -64,6 +65,8 @@ public:
             for (const QuestionRecord& q : files_[s].questions) checkQuestion(s, q);
             for (const GroupRecord& g : files_[s].groups) checkGroup(s, g);
         }
+        for (BankProblem& p : CheckFigureText(dir_.path(), figureRoot_))
+            out_.push_back(std::move(p));
         return std::move(out_);
     }
 

@@ -22,6 +22,7 @@ enum class BankFault {
     StudyTextFit,     // study text longer than the study screen
     OptionFit,        // an option longer than its two lines
     StemFit,          // a stem longer than its area
+    FigureText,       // a figure without a description for screen readers
 };
 
 // One fault of the bank, with the file and the record it was found in.

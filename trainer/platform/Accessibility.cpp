@@ -45,9 +45,7 @@ public:
     }
 
 private:
-    QString all() const {
-        return static_cast<const TextSurfaceWidget*>(widget())->spokenText();
-    }
+    QString all() const { return static_cast<const TextSurfaceWidget*>(widget())->spokenText(); }
 };
 
 // A response button: its name followed by what it answers, and the press

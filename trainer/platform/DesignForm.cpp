@@ -1,8 +1,8 @@
 #include "platform/DesignForm.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>

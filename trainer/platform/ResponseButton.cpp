@@ -30,8 +30,8 @@ void ResponseButton::setReads(const TextSurfaceWidget* area) {
     disconnect(readsChanged_);
     reads_ = area;
     if (area != nullptr)
-        readsChanged_ = connect(area, &TextSurfaceWidget::spokenTextChanged, this,
-                                [this] { nameChanged(); });
+        readsChanged_ =
+            connect(area, &TextSurfaceWidget::spokenTextChanged, this, [this] { nameChanged(); });
     nameChanged();
 }
 

@@ -101,9 +101,10 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     picStemPFig_ = area("picStemPFig", kStemBesideFigure, question);
     const char* const options[] = {"picOpA", "picOpB", "picOpC", "picOpD"};
     for (int i = 1; i <= 4; ++i)
-        picOp_(i) = area(options[i - 1], {kAreaLeft, kOptionTops[i - 1], kAreaWidth,
-                                          i == 4 ? kLastOptionHeight : kOptionHeight},
-                          AnswerName(i - 1));
+        picOp_(i) = area(
+            options[i - 1],
+            {kAreaLeft, kOptionTops[i - 1], kAreaWidth, i == 4 ? kLastOptionHeight : kOptionHeight},
+            AnswerName(i - 1));
     picBLs_ = area("picBLs", {kAreaLeft, 6680, kAreaWidth, 330}, QStringLiteral("Comment"));
     picBLs_->surface().setFont(QStringLiteral("Courier New"), 9, false);
     picBLs_->surface().setColour(colours::DarkBlue);

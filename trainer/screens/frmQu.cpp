@@ -8,6 +8,7 @@
 #include "choice/ScoreColumn.h"
 #include "choice/StackDigits.h"
 #include "choice/StartExercise.h"
+#include "data/FigureText.h"
 #include "platform/Accessibility.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
@@ -93,8 +94,8 @@ void frmQu::build() {
     const TrainerState& s = state();
     SCFrame_ = add(new ScoreColumn(this), "SCFrame", {0, 60, 305, 6300});
 
-    auto textArea = [this](const char* name, const QRect& place, const QString& font,
-                           double points, const QString& spokenName) {
+    auto textArea = [this](const char* name, const QRect& place, const QString& font, double points,
+                           const QString& spokenName) {
         auto* area = add(new TextSurfaceWidget(this), name, place);
         area->setAccessibleName(spokenName);
         area->surface().setFont(font, points, false);
@@ -127,6 +128,10 @@ void frmQu::build() {
 
     picFig_ = add(new PictureBox(this), "picFig", {kFigureLeft, 30, 15, 15});
     picFig_->hide();
+    // Without its file the figures are still named by number.
+    if (Result<FigureTexts> texts =
+            ReadFigureText(app().programFile(QStringLiteral("FigureText.txt"))))
+        figureTexts_ = std::move(texts.value());
     picTick_ = add(new TickMark(this), "picTick", {kTickLeft, 3640, kTickSize, kTickSize});
     picTick_->hide();
 
@@ -342,9 +347,13 @@ void frmQu::AcceptRightAnswer(int i) {
         picTick_->show();
         const RightAnswer judged = JudgeRightAnswer(s);
         picTick_->setToolTip(judged.tickTip);
-        picTick_->setAccessibleName(judged.tickTip.simplified());
+        // The tick speaks whether or not tips are shown.
+        picTick_->setAccessibleName(s.Tries == 1 ? QStringLiteral("Right first time")
+                                                 : QStringLiteral("Correct"));
         if (judged.comments) imgSmiley_->setVisible(ProgressComments(s, picBLs_->surface()));
         SCFrame_->raise(RaiseScoreColumn(s));
+        // Before the run's counters take this answer in.
+        SCFrame_->setAccessibleName(ScoreColumnText(s, true));
         if (judged.endsRun) {
             cmdResults_->show();
             cmdResults_->setEnabled(true);
@@ -358,7 +367,6 @@ void frmQu::AcceptRightAnswer(int i) {
             watched ? std::optional<TrainerState>(s) : std::nullopt;
         const std::optional<ScheduleOutcome> scheduled =
             CompleteRightAnswer(s, app().random(), watched);
-        SCFrame_->setAccessibleName(ScoreColumnText(s, true));
         if (scheduled && before) ShowScheduleRepeat(app(), *before, *scheduled, picBLs_->surface());
         if (!judged.endsRun) {
             cmdNextQu_->show();
@@ -510,8 +518,8 @@ void frmQu::HideQuestion() {
 void frmQu::tellVerdict(int i, const QString& verdict) {
     const auto k = static_cast<std::size_t>(i);
     cmdResponse_[k]->setVerdict(verdict);
-    picOp_[k]->setAccessibleName(verdict.isEmpty() ? AnswerName(i)
-                                                   : AnswerName(i) + QStringLiteral(", ") + verdict);
+    picOp_[k]->setAccessibleName(
+        verdict.isEmpty() ? AnswerName(i) : AnswerName(i) + QStringLiteral(", ") + verdict);
 }
 
 void frmQu::setSituation(Colour background, int frameStyle) {
@@ -595,6 +603,7 @@ std::optional<PictureSize> frmQu::loadFigure(int figureId) {
         lblRepeat_->setText(kFigureNotFound);
         return std::nullopt;
     }
+    picFig_->setAccessibleName(FigureAlternative(figureId, figureTexts_));
     const QSize size = picFig_->designSize();
     return PictureSize{size.width(), size.height()};
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "data/FigureText.h"
 #include "platform/TrainerScreen.h"
 #include "state/TrainerState.h"
 #include "text/QuestionDrawing.h"
@@ -89,6 +90,7 @@ private:
     ResponseButton* cmdPrint_ = nullptr;
     ScoreColumn* SCFrame_ = nullptr;
 
+    FigureTexts figureTexts_;
     DrawnQuestion drawn_;
     std::optional<PictureSize> figure_;
     int viewedGroupKey_ = 0;

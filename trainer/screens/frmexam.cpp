@@ -165,9 +165,8 @@ void frmexam::build() {
     }
     optanswer_[0]->hide();
     for (int i = 0; i < 4; ++i) {
-        auto* area =
-            textArea(kOptionNames[i], {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700},
-                     AnswerName(i));
+        auto* area = textArea(kOptionNames[i],
+                              {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700}, AnswerName(i));
         area->installEventFilter(this);
         area->setCursor(Qt::PointingHandCursor);
         picOp_[static_cast<std::size_t>(i)] = area;
