@@ -70,6 +70,19 @@ public:
         return std::move(out_);
     }
 
+    // The records read, for the content rules; after run().
+    RuleBank ruleBank() const {
+        RuleBank bank;
+        bank.folder = dir_.path();
+        for (int s = 1; s <= 8; ++s) {
+            bank.questionFile[s] = files_[s].questionFile;
+            bank.groupFile[s] = files_[s].groupFile;
+            bank.questions[s] = files_[s].questions;
+            bank.groups[s] = files_[s].groups;
+        }
+        return bank;
+    }
+
 private:
     void add(BankFault fault, const QString& file, const QString& item, const QString& problem) {
         out_.push_back(BankProblem{fault, file, item, problem});
@@ -461,6 +474,14 @@ int MinimumSectionSize(int section) {
 
 std::vector<BankProblem> CheckBank(const QString& folder, const QString& figureRoot) {
     return Checker(folder, figureRoot).run();
+}
+
+BankReport CheckBankWithRules(const QString& folder, const QString& figureRoot) {
+    Checker checker(folder, figureRoot);
+    BankReport report;
+    report.problems = checker.run();
+    report.rules = CheckBankRules(checker.ruleBank());
+    return report;
 }
 
 }  // namespace pelbry

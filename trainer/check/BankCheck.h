@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/BankProblem.h"
+#include "check/BankRules.h"
 
 namespace pelbry {
 
@@ -16,6 +17,16 @@ namespace pelbry {
 // figures/ subfolder stands in for them.
 std::vector<BankProblem> CheckBank(const QString& folder,
                                    const QString& figureRoot = QStringLiteral(":"));
+
+// The same check, and then the rules on the content of sections 1 to 8 as a
+// whole (tells, comments, study texts, explanations, coverage), each with
+// its figure; a rule's faults are in its report, not among the problems.
+struct BankReport {
+    std::vector<BankProblem> problems;
+    std::vector<RuleReport> rules;
+};
+BankReport CheckBankWithRules(const QString& folder,
+                              const QString& figureRoot = QStringLiteral(":"));
 
 // The least number of questions a section must hold: the mock examination
 // draws its quota from sections 1 to 8 without repeats, and an exercise

@@ -1,6 +1,5 @@
 #include "data/ItemReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "data/TextDecoding.h"
@@ -11,14 +10,9 @@ ItemReader::ItemReader(QString content, QString name)
     : s_(std::move(content)), name_(std::move(name)) {}
 
 Result<ItemReader> ItemReader::open(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.exists())
-        return FileError{path, 0, 0, QStringLiteral("the file is missing.")};
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError{path, 0, 0,
-                         QStringLiteral("the file cannot be opened (%1).").arg(file.errorString())};
-    return ItemReader(decodeDataFile(file.readAll()), name);
+    Result<QString> text = readDataFile(path);
+    if (!text) return text.error();
+    return ItemReader(std::move(text.value()), QFileInfo(path).fileName());
 }
 
 bool ItemReader::atLineEnd() const {

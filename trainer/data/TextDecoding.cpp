@@ -1,5 +1,6 @@
 #include "data/TextDecoding.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <array>
 
@@ -32,6 +33,15 @@ QString decodeDataFile(const QByteArray& bytes) {
     text.reserve(view.size());
     for (char c : view) text.append(windows1252Char(static_cast<unsigned char>(c)));
     return text;
+}
+
+Result<QString> readDataFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return FileError{path, 0, 0, QStringLiteral("the file is missing.")};
+    if (!file.open(QIODevice::ReadOnly))
+        return FileError{path, 0, 0,
+                         QStringLiteral("the file cannot be opened (%1).").arg(file.errorString())};
+    return decodeDataFile(file.readAll());
 }
 
 }  // namespace pelbry

@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QString>
 
+#include "data/FileError.h"
+
 namespace pelbry {
 
 // The Unicode character for a Windows-1252 code (0 to 255). Codes that
@@ -14,5 +16,9 @@ QChar windows1252Char(int code);
 // the encoding older editors of the bank wrote. A UTF-8 byte order mark is
 // dropped.
 QString decodeDataFile(const QByteArray& bytes);
+
+// A data file read whole and decoded as above; fails when it is missing or
+// cannot be opened, naming it by the path given.
+Result<QString> readDataFile(const QString& path);
 
 }  // namespace pelbry

@@ -20,9 +20,11 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+}  // namespace
+
 // Options whose order means something: amounts, numbers, or options that
 // name themselves by letter.
-bool KeepsOrder(const QuestionRecord& q) {
+bool KeepsOptionOrder(const QuestionRecord& q) {
     const QString& a = q.Options(1);
     qsizetype first = 0;
     while (first < a.size() && a[first] == QLatin1Char(' ')) ++first;
@@ -38,8 +40,6 @@ bool KeepsOrder(const QuestionRecord& q) {
     return q.KeepOrder != 0;
 }
 
-}  // namespace
-
 int16 ComputeLayoutCode(const QuestionRecord& question, std::optional<PictureSize> figure,
                         Random& random) {
     int code = 1;
@@ -47,7 +47,7 @@ int16 ComputeLayoutCode(const QuestionRecord& question, std::optional<PictureSiz
     if (stem.contains(QLatin1String("OITF")) || stem.contains(QLatin1String("oitf")) ||
         stem.contains(QLatin1String("Oitf")) || stem.endsWith(QLatin1Char('?')))
         code = 2;
-    if (KeepsOrder(question)) code += 2;
+    if (KeepsOptionOrder(question)) code += 2;
     if (question.FigureId != 0) {
         code += 10;
         if (figure && figure->width < kPortraitWidth) {

@@ -31,6 +31,10 @@ constexpr bool CompletesEveryOption(int code) {
     return LayoutUnits(code) == 2 || LayoutUnits(code) == 4;
 }
 
+// Whether a question's options are always shown in file order: by its flag,
+// or because they are amounts or name themselves by letter.
+bool KeepsOptionOrder(const QuestionRecord& q);
+
 // The layout code of a question as read from the bank. figure is the size of
 // its picture, nothing when it has none or it cannot be loaded (a missing
 // picture is laid out as a landscape one). A picture that could stand either
