@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the sanitizer build for the given seconds each,
-# starting from its seeds (fuzz/*/seeds/<target>/) when there are any. Two run
-# at a time, one per core, since each fuzzer is single-threaded.
+# starting from its seeds (fuzz/*/seeds/<target>/) and the kept corpus of its
+# earlier findings (fuzz/*/corpus/<target>/) when there are any. Two run at a
+# time, one per core, since each fuzzer is single-threaded. Each target's
+# line reports the coverage edges it reached.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -16,10 +18,11 @@ run_one() {
   local name seeds=()
   name=$(basename "$fuzzer")
   mkdir -p "$out/$name"
-  while IFS= read -r d; do seeds+=("$d"); done < <(find fuzz -type d -path "*/seeds/$name")
+  while IFS= read -r d; do seeds+=("$d"); done < <(find fuzz -type d \( -path "*/seeds/$name" -o -path "*/corpus/$name" \))
   if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$out/$name-" "$out/$name" "${seeds[@]}" >"$out/$name.log" 2>&1; then
-    echo "== $name: $(grep -E '^Done [0-9]+ runs' "$out/$name.log" | tail -n 1)"
+    echo "== $name: $(grep -E '^Done [0-9]+ runs' "$out/$name.log" | tail -n 1)" \
+         "$(grep -oE 'cov: [0-9]+' "$out/$name.log" | tail -n 1 | sed 's/cov:/edges:/')"
   else
     tail -n 60 "$out/$name.log"
     echo "== $name found a fault; the input is in $out/" >&2

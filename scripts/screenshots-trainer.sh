@@ -45,6 +45,9 @@ SCREENS=(
   frmexam-portrait
   frmexam-list
   frmexam-results
+  frmexam-review
+  frmProgress
+  frmExamReview
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

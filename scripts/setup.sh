@@ -14,6 +14,8 @@ packages=(
   ccache
   # the answer history and its charts
   libqt6sql6-sqlite qt6-charts-dev
+  # Qt Charts' CMake package needs Qt OpenGL's, which Debian ships apart
+  libqt6opengl6-dev
   # the accessibility bus and a client that reads it like a screen reader
   at-spi2-core dbus-x11 python3-pyatspi
   # the screen-reader tests start their own session bus

@@ -11,6 +11,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -59,6 +60,8 @@ AntennaErpPage::AntennaErpPage(QWidget* parent) : QWidget(parent) {
     cableLoss_ =
         MakeResultLabel(QStringLiteral("Label158"), QStringLiteral("Total cable loss = "), this);
     powerOut_ = MakeResultLabel(QStringLiteral("Label157"), QStringLiteral("Power out = "), this);
+    eirp_ = MakeResultLabel(QStringLiteral("Label159"), QString(), this);
+    reason_ = new ReasonLine(this);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
@@ -71,6 +74,8 @@ AntennaErpPage::AntennaErpPage(QWidget* parent) : QWidget(parent) {
     centre->addSpacing(8);
     centre->addWidget(cableLoss_);
     centre->addWidget(powerOut_);
+    centre->addWidget(eirp_);
+    centre->addWidget(reason_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addStretch();
@@ -93,9 +98,14 @@ void AntennaErpPage::Button28Click() {
     const auto result =
         CalculateAntennaErp(power_->text(), frequency_->text(), feeder_->currentIndex(),
                             length_->text(), gain_->text(), locale());
-    if (!result) return;
+    if (!result) {
+        reason_->refuse({cableLoss_, powerOut_, eirp_}, result.reason());
+        return;
+    }
+    reason_->accept();
     cableLoss_->setText(result->Label158);
     powerOut_->setText(result->Label157);
+    eirp_->setText(result->Label159);
 }
 
 }  // namespace dovetone

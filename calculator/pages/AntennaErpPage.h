@@ -8,6 +8,7 @@ class QLabel;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Antenna ERP": the radiated power of a station from transmitter power,
 // feeder and antenna.
@@ -28,6 +29,8 @@ private:
     NumericEdit* gain_;
     QLabel* cableLoss_;
     QLabel* powerOut_;
+    QLabel* eirp_;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

@@ -15,6 +15,7 @@
 #include "pages/formulas/CoilWinding.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -120,6 +121,8 @@ CoilWindingPage::CoilWindingPage(QWidget* parent) : QWidget(parent) {
     controls->addWidget(winding_);
     controls->addWidget(singleLayer_);
     controls->addStretch();
+    reason_ = new ReasonLine(this);
+    controls->addWidget(reason_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(tableColumn, 0);
@@ -194,6 +197,10 @@ void CoilWindingPage::Button8Click() {
         diameter_->text(), length_->text(), inductance_->text(), dustCore_->isChecked(), locale());
     winding_->setText(result.Label68);
     singleLayer_->setVisible(result.showLabel69);
+    if (!result.refusal.isEmpty())
+        reason_->refuse({winding_}, result.refusal);
+    else
+        reason_->accept();
     if (result.message) ShowPageMessage(this, *result.message);
 }
 

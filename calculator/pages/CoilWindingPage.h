@@ -12,6 +12,7 @@ class QRadioButton;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Coil Winding": a single-layer coil for an inductance, beside the table of
 // wire gauges.
@@ -45,6 +46,7 @@ private:
     NumericEdit* inductance_;
     QRadioButton* dustCore_;
     QLabel* winding_;
+    ReasonLine* reason_;
     QLabel* singleLayer_;
 };
 

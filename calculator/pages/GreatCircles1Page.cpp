@@ -74,6 +74,7 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
     Label72 = MakeBoldValue(QStringLiteral("Label72"), this);
     Label74 = MakeBoldValue(QStringLiteral("Label74"), this);
     Label76 = MakeBoldValue(QStringLiteral("Label76"), this);
+    Heading = MakeBoldValue(QStringLiteral("Heading"), this);
     debug = Readout("debug", this);
     Label105 = Readout("Label105", this);
     debug->setMinimumWidth(150);
@@ -91,6 +92,8 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
     below->addWidget(Caption(QStringLiteral("Distance between locations:"), this), 1, 1, 1, 2);
     below->addWidget(Label76, 1, 3, 1, 2);
     below->addWidget(Label105, 1, 5);
+    below->addWidget(Caption(QStringLiteral("Beam heading:"), this), 2, 1, 1, 2);
+    below->addWidget(Heading, 2, 3, 1, 3);
     below->setColumnStretch(2, 1);
     below->setColumnStretch(4, 1);
 

@@ -38,6 +38,8 @@ public:
     QLabel* Label76;
     QLabel* debug;
     QLabel* Label105;
+    // Beam headings from the reference to the pointer.
+    QLabel* Heading;
 };
 
 }  // namespace dovetone

@@ -8,6 +8,7 @@
 #include "widgets/LocationGroup.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/PageParts.h"
+#include "widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -51,6 +52,8 @@ GreatCircles2Page::GreatCircles2Page(QWidget* parent) : QWidget(parent) {
     Button10 = MakeButton(QStringLiteral("Button10"), QStringLiteral("Calculate"), this);
     Button11 = MakeButton(QStringLiteral("Button11"), QStringLiteral("Clear All"), this);
     Label90 = MakeBoldValue(QStringLiteral("Label90"), this);
+    Heading = MakeBoldValue(QStringLiteral("Heading"), this);
+    Reason = new ReasonLine(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CheckBox1);
@@ -64,7 +67,12 @@ GreatCircles2Page::GreatCircles2Page(QWidget* parent) : QWidget(parent) {
     layout->addWidget(second_);
     layout->addLayout(buttons);
     layout->addWidget(Label90);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(new QLabel(QStringLiteral("Beam heading:"), this));
+    heading->addWidget(Heading, 1);
+    layout->addLayout(heading);
     layout->addStretch(1);
+    layout->addWidget(Reason);
 }
 
 LocationBoxes GreatCircles2Page::firstLocation() const {

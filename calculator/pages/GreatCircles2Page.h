@@ -13,6 +13,7 @@ namespace dovetone {
 class HemisphereChoice;
 class LocationGroup;
 class NumericEdit;
+class ReasonLine;
 
 // " Great Circles (2) " (`circles2`): the distance between two typed
 // locations; the first can be kept as the default location and put on the
@@ -46,6 +47,9 @@ public:
     QPushButton* Button10;
     QPushButton* Button11;
     QLabel* Label90;
+    // Beam headings from the 1st location to the 2nd.
+    QLabel* Heading;
+    ReasonLine* Reason;
 
 private:
     LocationGroup* first_;

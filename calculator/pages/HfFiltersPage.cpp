@@ -12,6 +12,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -63,6 +64,8 @@ HfFiltersPage::HfFiltersPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel, 0, Qt::AlignHCenter);
     layout->addLayout(bottom);
+    reason_ = new ReasonLine(this);
+    layout->addWidget(reason_);
 
     connect(calculate, &QPushButton::clicked, this, &HfFiltersPage::Button5Click);
 }
@@ -70,7 +73,11 @@ HfFiltersPage::HfFiltersPage(QWidget* parent) : QWidget(parent) {
 void HfFiltersPage::Button5Click() {
     const auto result =
         CalculateHfFilter(frequency_->text(), rIn_->text(), rOut_->text(), q_->text(), locale());
-    if (!result) return;
+    if (!result) {
+        reason_->refuse({la_, lb_, ca_, cb_, cc_}, result.reason());
+        return;
+    }
+    reason_->accept();
     la_->setText(result->Label36);
     lb_->setText(result->Label37);
     ca_->setText(result->Label38);

@@ -7,6 +7,7 @@ class QLabel;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // " HF Filters ": a five-element low-pass ladder between two resistances.
 class HfFiltersPage : public QWidget {
@@ -26,6 +27,7 @@ private:
     QLabel* ca_;
     QLabel* cb_;
     QLabel* cc_;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

@@ -11,6 +11,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -43,6 +44,8 @@ HfTrapsPage::HfTrapsPage(QWidget* parent) : QWidget(parent) {
     controls->addWidget(l_);
     controls->addWidget(c_);
     controls->addStretch();
+    reason_ = new ReasonLine(this);
+    controls->addWidget(reason_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(panel, 0, Qt::AlignVCenter);
@@ -53,7 +56,11 @@ HfTrapsPage::HfTrapsPage(QWidget* parent) : QWidget(parent) {
 
 void HfTrapsPage::Button6Click() {
     const auto result = CalculateHfTrap(frequency_->text(), locale());
-    if (!result) return;
+    if (!result) {
+        reason_->refuse({l_, c_}, result.reason());
+        return;
+    }
+    reason_->accept();
     l_->setText(result->Label49);
     c_->setText(result->Label50);
 }

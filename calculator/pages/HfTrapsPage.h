@@ -7,6 +7,7 @@ class QLabel;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // " HF Traps ": the L and C of a parallel trap for a frequency.
 class HfTrapsPage : public QWidget {
@@ -20,6 +21,7 @@ private:
     NumericEdit* frequency_;
     QLabel* l_;
     QLabel* c_;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

@@ -13,6 +13,7 @@
 #include "widgets/LocatorEdit.h"
 #include "widgets/MapInputLayer.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -111,10 +112,10 @@ void MapController::MoveMouse(QPoint at, Qt::MouseButtons buttons,
                               Qt::KeyboardModifiers modifiers) {
     if (buttons != Qt::RightButton) {
         pointer_ = PointerPosition(at.x(), at.y(), view_);
-        const PointerReadouts r =
-            ReadPointer(pointer_, reference_, !circles_->Label72->text().isEmpty(), QLocale());
+        const PointerReadouts r = ReadPointer(pointer_, reference_, ReferenceSet(), QLocale());
         circles_->debug->setText(r.debug);
         if (r.Label76) circles_->Label76->setText(*r.Label76);
+        if (r.heading) circles_->Heading->setText(*r.heading);
         circles_->Label105->setText(r.Label105);
         return;
     }
@@ -138,9 +139,19 @@ void MapController::UpMouse(Qt::MouseButton button, QPoint at) {
     const MapClick click = ClickOnMap(pointer_, QLocale());
     ShowReference(click.reference);
     circles_->Label76->clear();
+    circles_->Heading->clear();
     if (!KeepsDefault()) circles2_->setFirstLocation(click.split);
     qras_->setEnteredLocation(click.split);
-    LocationToLocator(Caller::User);
+    // The square the pointer readout named at this point, not one found again
+    // from the boxes' rounded minutes.
+    qras_->Reason->accept();
+    qras_->Label104->setText(click.locator);
+    qras_->locator->setText(click.locator);
+    LocatorToLocation(Caller::MapClick);
+}
+
+bool MapController::ReferenceSet() const {
+    return !circles_->Label72->text().isEmpty();
 }
 
 void MapController::ShowReference(const ReferenceLabels& labels) {
@@ -152,13 +163,19 @@ void MapController::ShowReference(const ReferenceLabels& labels) {
 void MapController::Button10Click() {
     const auto result =
         CalculateGreatCircles2(circles2_->firstLocation(), circles2_->secondLocation(), QLocale());
-    if (!result) return;
+    if (!result) {
+        circles2_->Reason->refuse({circles2_->Label90, circles2_->Heading}, result.reason());
+        return;
+    }
+    circles2_->Reason->accept();
     circles2_->Label90->setText(result->Label90);
+    circles2_->Heading->setText(result->heading);
     reference_ = result->reference;
 }
 
 void MapController::Button11Click() {
     circles2_->clearAll();
+    circles2_->Reason->clearResults({circles2_->Label90, circles2_->Heading});
 }
 
 void MapController::Button12Click() {
@@ -185,7 +202,11 @@ void MapController::Button15Click() {
 void MapController::LocationToLocator(Caller caller) {
     const LocationBoxes entered = qras_->enteredLocation();
     const auto locator = LocatorOfLocation(entered, QLocale());
-    if (!locator) return;
+    if (!locator) {
+        qras_->Reason->refuse({qras_->Label104}, locator.reason());
+        return;
+    }
+    qras_->Reason->accept();
     qras_->Label104->setText(*locator);
     qras_->locator->setText(*locator);
     if (caller != Caller::LocatorToLocation) LocatorToLocation(Caller::LocationToLocator);
@@ -194,22 +215,37 @@ void MapController::LocationToLocator(Caller caller) {
 }
 
 void MapController::LocatorToLocation(Caller caller) {
-    const auto found = LocationOfLocator(qras_->locator->text(), QLocale());
-    if (!found) return;
+    const QString text = qras_->locator->text();
+    const auto found = LocationOfLocator(text, QLocale());
+    if (!found) {
+        // An empty box (a first start) or a zoom with no locator placed
+        // simply does nothing.
+        if (caller == Caller::User && !text.isEmpty())
+            qras_->Reason->refuse({qras_->Label98, qras_->Label99, qras_->Heading},
+                                  found.reason());
+        return;
+    }
+    qras_->Reason->accept();
+    // From where the reference stood before this conversion moves it; a
+    // click's own square is no direction from itself.
+    qras_->Heading->setText(caller == Caller::MapClick || caller == Caller::Zoom
+                                ? kNoResult
+                                : HeadingFromReference(reference_, ReferenceSet(),
+                                                       found->position.lon, found->position.lat));
     qras_->Label98->setText(found->Label98);
     qras_->Label99->setText(found->Label99);
     qras_->setEnteredLocation(found->entered);
     LocationToLocator(Caller::LocatorToLocation);
 
     const bool copies = qras_->CheckBox2->isChecked() || caller == Caller::LocationToLocator ||
-                        caller == Caller::Zoom;
+                        caller == Caller::MapClick || caller == Caller::Zoom;
     if (!copies) return;
     circles_->Label103->setText(MarkerLabelText(qras_->locator->text()));
     circles_->Label103->adjustSize();
     const QPoint now = circles_->scrollPosition();
     const MapCopy copy =
         CopyToMap(found->position, view_, circles_->Label103->width(), {now.x(), now.y()},
-                  caller != Caller::LocationToLocator, QLocale());
+                  caller != Caller::LocationToLocator && caller != Caller::MapClick, QLocale());
     circles_->Image14->move(copy.marker.left, copy.marker.top);
     circles_->Image14->show();
     if (copy.scroll) circles_->setScrollPosition({copy.scroll->x, copy.scroll->y});

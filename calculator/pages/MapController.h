@@ -57,7 +57,7 @@ signals:
 
 private:
     // Who asked for a conversion: it decides what else runs.
-    enum class Caller { User, LocationToLocator, LocatorToLocation, Zoom };
+    enum class Caller { User, MapClick, LocationToLocator, LocatorToLocation, Zoom };
 
     void MoveMouse(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void SetDxDy(Qt::MouseButton button, QPoint at);
@@ -68,6 +68,7 @@ private:
     void CheckBox1Click(bool checked);
     void Button15Click();
     void LocationToLocator(Caller caller);  // "Calculate" of "Enter location"
+    bool ReferenceSet() const;
     void LocatorToLocation(Caller caller);  // "Calculate" of "Enter QRA Locator"
     void ShowReference(const ReferenceLabels& labels);
     void ApplyZoom(const ZoomStep& step);

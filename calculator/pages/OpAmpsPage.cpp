@@ -20,19 +20,12 @@ namespace {
 
 constexpr auto kShowZero = NumericEdit::WhenEmpty::ShowZero;
 
-// The list, the type and the picture share one order.
-const char* const kPictures[] = {"OpAmpInverting", "OpAmpNonInverting", "OpAmpDifferential"};
-
-QString Picture(OpAmpType type) {
-    return QLatin1String(kPictures[static_cast<int>(type)]);
-}
-
 }  // namespace
 
 OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Opamps"));
 
-    picture_ = new ArtworkView(Picture(OpAmpType::Inverting), this);
+    picture_ = new ArtworkView(ChooseOpAmpType(0).picture, this);
     picture_->setFixedSize(240, 160);
 
     auto* typeGroup = MakeGroup(QStringLiteral("Select Op Amp type"), this);
@@ -105,41 +98,39 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
 }
 
 OpAmpType OpAmpsPage::Type() const {
-    return static_cast<OpAmpType>(std::clamp(ComboBox1->currentIndex(), 0, 2));
+    return ChooseOpAmpType(ComboBox1->currentIndex()).type;
 }
 
 void OpAmpsPage::AmpChange() {
-    Label5->setText(QStringLiteral("Rb ="));
-    Label6->setText(QStringLiteral("Rc ="));
-    Label7->setText(QStringLiteral("V out ="));
-    Label8->setText(QStringLiteral("V gain ="));
-    Label9->setText(QStringLiteral("dB gain ="));
+    ShowResults(OpAmpChoiceCaptions());
     ShowType();
 }
 
-void OpAmpsPage::ShowType() {
-    const OpAmpType type = Type();
-    const bool differential = type == OpAmpType::Differential;
-    Label2->setText(differential ? QStringLiteral("V1") : QStringLiteral("V in"));
-    Edit1->setAccessibleName(Label2->text());
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, Label5, Label6})
-        w->setVisible(differential);
-    Label8->setVisible(!differential);
-    Label9->setVisible(!differential);
-    picture_->setArtwork(Picture(type));
-    picture_->setAccessibleName(ComboBox1->currentText() + QStringLiteral(" op amp circuit"));
-    GroupBox2->setTitle(OpAmpInputCaption(type));
-    GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
-}
-
-void OpAmpsPage::Button1Click() {
-    const OpAmpResult r = CalculateOpAmp(Type(), Edit1->text(), Edit2->text(), Edit3->text(),
-                                         Edit4->text(), locale());
+void OpAmpsPage::ShowResults(const OpAmpResult& r) {
     Label5->setText(r.Label5);
     Label6->setText(r.Label6);
     Label7->setText(r.Label7);
     Label8->setText(r.Label8);
     Label9->setText(r.Label9);
+}
+
+void OpAmpsPage::ShowType() {
+    const OpAmpTypeView view = ChooseOpAmpType(ComboBox1->currentIndex());
+    Label2->setText(view.Label2);
+    Edit1->setAccessibleName(Label2->text());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, Label5, Label6})
+        w->setVisible(view.differential);
+    Label8->setVisible(!view.differential);
+    Label9->setVisible(!view.differential);
+    picture_->setArtwork(view.picture);
+    picture_->setAccessibleName(ComboBox1->currentText() + QStringLiteral(" op amp circuit"));
+    GroupBox2->setTitle(view.caption);
+    GroupBox2->setAccessibleName(GroupBox2->title().trimmed());
+}
+
+void OpAmpsPage::Button1Click() {
+    ShowResults(CalculateOpAmp(Type(), Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),
+                               locale()));
 }
 
 }  // namespace dovetone

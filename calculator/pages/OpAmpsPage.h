@@ -24,6 +24,7 @@ private:
     OpAmpType Type() const;
     void AmpChange();
     void ShowType();  // pictures, captions and boxes of the chosen type
+    void ShowResults(const OpAmpResult& results);
     void Button1Click();
 
     ArtworkView* picture_;

@@ -10,6 +10,7 @@
 #include "widgets/LocatorEdit.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/PageParts.h"
+#include "widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -67,6 +68,9 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     eg->addWidget(Label98, 1, 1);
     eg->addWidget(new QLabel(QStringLiteral("Latitude:"), entry), 2, 0);
     eg->addWidget(Label99, 2, 1);
+    Heading = MakeBoldValue(QStringLiteral("Heading"), entry);
+    eg->addWidget(new QLabel(QStringLiteral("Beam heading:"), entry), 3, 0);
+    eg->addWidget(Heading, 3, 1);
     eg->addWidget(Button14, 0, 2);
     eg->addWidget(toMap, 1, 2, 2, 1);
     eg->setColumnStretch(1, 1);
@@ -84,6 +88,8 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(location);
     layout->addWidget(entry);
     layout->addStretch(1);
+    Reason = new ReasonLine(this);
+    layout->addWidget(Reason);
     layout->addWidget(hint);
 }
 

@@ -14,6 +14,7 @@ class HemisphereChoice;
 class LocationGroup;
 class LocatorEdit;
 class NumericEdit;
+class ReasonLine;
 
 // "QRA" (`qras`): a location to its six-character locator and a locator back
 // to the centre of its square, optionally put on the map. Its buttons are
@@ -40,6 +41,9 @@ public:
     QLabel* Label99;
     QPushButton* Button14;
     QCheckBox* CheckBox2;
+    // Beam headings from the map's reference to the converted location.
+    QLabel* Heading;
+    ReasonLine* Reason;
 
 private:
     LocationGroup* location_;

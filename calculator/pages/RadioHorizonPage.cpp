@@ -12,6 +12,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -54,6 +55,8 @@ RadioHorizonPage::RadioHorizonPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(panel, 0, Qt::AlignHCenter);
     layout->addLayout(controls);
     layout->addLayout(result);
+    reason_ = new ReasonLine(this);
+    layout->addWidget(reason_);
 
     connect(calculate, &QPushButton::clicked, this, &RadioHorizonPage::Button3Click);
     connect(metres_, &QRadioButton::clicked, this, &RadioHorizonPage::Button3Click);
@@ -62,7 +65,12 @@ RadioHorizonPage::RadioHorizonPage(QWidget* parent) : QWidget(parent) {
 
 void RadioHorizonPage::Button3Click() {
     const auto result = CalculateRadioHorizon(height_->text(), metres_->isChecked(), locale());
-    if (result) distance_->setText(*result);
+    if (!result) {
+        reason_->refuse({distance_}, result.reason());
+        return;
+    }
+    reason_->accept();
+    distance_->setText(*result);
 }
 
 }  // namespace dovetone

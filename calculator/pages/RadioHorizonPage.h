@@ -8,6 +8,7 @@ class QRadioButton;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Radio Horizon": the distance to the radio horizon for an antenna height.
 class RadioHorizonPage : public QWidget {
@@ -21,6 +22,7 @@ private:
     NumericEdit* height_;
     QRadioButton* metres_;
     QLabel* distance_;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

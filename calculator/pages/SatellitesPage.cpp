@@ -13,6 +13,7 @@
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -91,6 +92,8 @@ SatellitesPage::SatellitesPage(QWidget* parent) : QWidget(parent) {
     controls->addWidget(visibility_);
     controls->addWidget(dopplerBox);
     controls->addLayout(shiftRow);
+    reason_ = new ReasonLine(this);
+    controls->addWidget(reason_);
     controls->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -123,7 +126,15 @@ void SatellitesPage::placeGlobeLabels() {
 
 void SatellitesPage::Button7Click() {
     const auto result = CalculateSatellite(height_->text(), locale());
-    if (!result) return;
+    if (!result) {
+        // Without a satellite there is no velocity for a Doppler shift either.
+        reason_->refuse({period_, velocity_, visibility_, slant_, range_, shift_}, result.reason());
+        beacon_->setEnabled(false);
+        SetButtonFaceBackground(beacon_, true);
+        doppler_->setEnabled(false);
+        return;
+    }
+    reason_->accept();
     period_->setText(result->Label54);
     velocity_->setText(result->Label55);
     visibility_->setText(result->Label56);
@@ -137,7 +148,12 @@ void SatellitesPage::Button7Click() {
 
 void SatellitesPage::Button21Click() {
     const auto result = CalculateDoppler(beacon_->text(), orbitalVelocity_, locale());
-    if (result) shift_->setText(*result);
+    if (!result) {
+        reason_->refuse({shift_}, {});
+        return;
+    }
+    reason_->accept();
+    shift_->setText(*result);
 }
 
 }  // namespace dovetone

@@ -10,6 +10,7 @@ namespace dovetone {
 
 class ArtworkView;
 class NumericEdit;
+class ReasonLine;
 
 // "Satellites": period, velocity, visibility and ranges of a circular orbit,
 // then the Doppler shift of a downlink beacon.
@@ -37,6 +38,7 @@ private:
     NumericEdit* beacon_;
     QPushButton* doppler_;
     QLabel* shift_;
+    ReasonLine* reason_;
     // The orbital velocity (km/s) of the latest satellite calculation.
     float orbitalVelocity_ = 0.0f;
 };

@@ -11,6 +11,7 @@
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
+#include "pages/widgets/ReasonLine.h"
 
 namespace dovetone {
 
@@ -51,6 +52,8 @@ ZenerDiodesPage::ZenerDiodesPage(QWidget* parent) : QWidget(parent) {
     right->addWidget(values);
     right->addWidget(calculate, 0, Qt::AlignHCenter);
     right->addStretch();
+    reason_ = new ReasonLine(this);
+    right->addWidget(reason_);
 
     auto* page = new QHBoxLayout(this);
     page->addLayout(left);
@@ -62,6 +65,11 @@ ZenerDiodesPage::ZenerDiodesPage(QWidget* parent) : QWidget(parent) {
 void ZenerDiodesPage::Button2Click() {
     const ZenerResult r =
         CalculateZener(Edit5->text(), Edit6->text(), Edit7->text(), Edit8->text(), locale());
+    if (!r.refusal.isEmpty()) {
+        reason_->refuse({Label18, Label19}, r.refusal);
+        return;
+    }
+    reason_->accept();
     if (r.message) {
         ShowPageMessage(this, *r.message);
         return;

@@ -7,6 +7,7 @@ class QLabel;
 namespace dovetone {
 
 class NumericEdit;
+class ReasonLine;
 
 // "Zener Diodes": the series resistor and the Zener diode of a shunt
 // regulator, with their power ratings.
@@ -24,6 +25,7 @@ private:
     NumericEdit* Edit8;
     QLabel* Label18;
     QLabel* Label19;
+    ReasonLine* reason_;
 };
 
 }  // namespace dovetone

@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include <QStringDecoder>
+
 namespace dovetone {
 
 namespace {
@@ -22,6 +24,13 @@ std::optional<QString> KeyName(const QString& line) {
     return t.left(eq).trimmed();
 }
 
+// The value of a "key=value" line: blanks and one pair of quotes dropped.
+QString ValueOf(const QString& line) {
+    QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
+    if (v.size() >= 2 && v.front() == u'"' && v.back() == u'"') v = v.mid(1, v.size() - 2);
+    return v;
+}
+
 bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -40,6 +49,58 @@ IniText::IniText(const QString& text) {
         start = i + 1;
     }
     if (start < t.size()) lines_ << t.mid(start);
+    raw_.resize(lines_.size());  // no bytes: every line is written anew
+}
+
+IniText IniText::fromBytes(const QByteArray& bytes) {
+    IniText ini;
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF")) {
+        ini.bom_ = bytes.left(3);
+        body = body.sliced(3);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString probe = utf8.decode(body);
+    ini.utf8_ = !utf8.hasError();
+    if (!ini.utf8_) ini.bom_.clear();  // not a byte order mark then, but text
+    if (!ini.utf8_) body = QByteArrayView(bytes);
+
+    bool firstEnd = true;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= body.size(); ++i) {
+        const bool atEnd = i == body.size();
+        if (!atEnd && body[i] != '\r' && body[i] != '\n') continue;
+        if (atEnd && start == body.size()) break;
+        const QByteArrayView content = body.sliced(start, i - start);
+        qsizetype next = i;
+        if (!atEnd) {
+            next = i + 1;
+            if (body[i] == '\r' && next < body.size() && body[next] == '\n') ++next;
+            if (firstEnd) ini.lineEnd_ = body.sliced(i, next - i).toByteArray();
+            firstEnd = false;
+        }
+        ini.lines_ << (ini.utf8_ ? QString::fromUtf8(content) : QString::fromLatin1(content));
+        ini.raw_ << body.sliced(start, next - start).toByteArray();
+        start = next;
+        i = next - 1;
+    }
+    return ini;
+}
+
+QByteArray IniText::bytes() const {
+    QByteArray out = bom_;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        if (raw_[i]) {
+            out += *raw_[i];
+        } else {
+            out += utf8_ ? lines_[i].toUtf8() : lines_[i].toLatin1();
+            out += lineEnd_;
+        }
+        // A last line without its end gets one when a line follows it.
+        const bool ended = out.endsWith('\n') || out.endsWith('\r');
+        if (!ended && i + 1 < lines_.size()) out += lineEnd_;
+    }
+    return out;
 }
 
 qsizetype IniText::findSection(const QString& section) const {
@@ -56,10 +117,7 @@ std::optional<QString> IniText::value(const QString& section, const QString& key
     for (qsizetype i = header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
         const auto name = KeyName(lines_[i]);
         if (!name || !SameName(*name, key)) continue;
-        const QString& line = lines_[i];
-        QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
-        if (v.size() >= 2 && v.front() == u'"' && v.back() == u'"') v = v.mid(1, v.size() - 2);
-        return v;
+        return ValueOf(lines_[i]);
     }
     return std::nullopt;
 }
@@ -72,18 +130,24 @@ void IniText::setValue(const QString& section, const QString& key, const QString
     if (header < 0) {
         lines_ << (u'[' + section + u']');
         lines_ << line;
+        raw_ << std::nullopt << std::nullopt;
         return;
     }
     qsizetype insertAt = header + 1;
     for (qsizetype i = header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
         const auto name = KeyName(lines_[i]);
         if (name && SameName(*name, key)) {
-            lines_[i] = line;
+            // A line that already says this stays as the user wrote it.
+            if (ValueOf(lines_[i]) != v.trimmed()) {
+                lines_[i] = line;
+                raw_[i].reset();
+            }
             return;
         }
         if (!lines_[i].trimmed().isEmpty()) insertAt = i + 1;
     }
     lines_.insert(insertAt, line);
+    raw_.insert(insertAt, std::nullopt);
 }
 
 std::optional<qint32> ReadIniInteger(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +18,12 @@ public:
     IniText() = default;
     explicit IniText(const QString& text);
 
+    // A file's bytes: UTF-8 (with or without a byte order mark), or, when
+    // they are not valid UTF-8, a single-byte encoding such as Windows-1252,
+    // read as Latin-1 (keys and the values the program reads are plain
+    // ASCII, so nothing it uses depends on the difference).
+    static IniText fromBytes(const QByteArray& bytes);
+
     std::optional<QString> value(const QString& section, const QString& key) const;
 
     // Replaces the key's line, or adds it at the end of its section, or adds
@@ -26,11 +34,23 @@ public:
     // The whole text, lines ended by CR LF.
     QString text() const;
 
+    // The file's bytes again: every line not changed since fromBytes byte
+    // for byte, with its own line end and the byte order mark if there was
+    // one; changed and added lines in the file's own encoding, ended like
+    // the file's first line (CR LF in a new file).
+    QByteArray bytes() const;
+
 private:
     // Index of the section's header line, or -1.
     qsizetype findSection(const QString& section) const;
 
     QStringList lines_;
+    // Per line, the bytes it was read from with its line end; empty once the
+    // line is changed or for a line added.
+    QList<std::optional<QByteArray>> raw_;
+    QByteArray bom_;
+    QByteArray lineEnd_ = "\r\n";
+    bool utf8_ = true;
 };
 
 // A whole number as the settings file holds it: decimal with an optional

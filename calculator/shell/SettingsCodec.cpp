@@ -46,8 +46,9 @@ SettingsRead ReadSettings(const QString& iniText) {
     return read;
 }
 
-QString WriteSettings(const QString& oldIniText, const CalculatorSettings& s) {
-    IniText ini(oldIniText);
+namespace {
+
+void SetSettings(IniText& ini, const CalculatorSettings& s) {
     ini.setValue(kSection, QStringLiteral("Save"), Flag(s.Save));
     ini.setValue(kSection, QStringLiteral("Tabs"), Flag(s.Tabs));
     ini.setValue(kSection, QStringLiteral("Memo"), ColourToText(s.Memo));
@@ -60,7 +61,20 @@ QString WriteSettings(const QString& oldIniText, const CalculatorSettings& s) {
         ini.setValue(kSection, QStringLiteral("LogA"), QString::number(s.LogA));
         ini.setValue(kSection, QStringLiteral("LagA"), QString::number(s.LagA));
     }
+}
+
+}  // namespace
+
+QString WriteSettings(const QString& oldIniText, const CalculatorSettings& s) {
+    IniText ini(oldIniText);
+    SetSettings(ini, s);
     return ini.text();
+}
+
+QByteArray WriteSettingsBytes(const QByteArray& oldFile, const CalculatorSettings& s) {
+    IniText ini = IniText::fromBytes(oldFile);
+    SetSettings(ini, s);
+    return ini.bytes();
 }
 
 }  // namespace dovetone

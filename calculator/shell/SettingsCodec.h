@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -34,5 +35,8 @@ SettingsRead ReadSettings(const QString& iniText);
 // locator and the location keys only while "Save" is set. Every other line
 // of the old text stays as it was.
 QString WriteSettings(const QString& oldIniText, const CalculatorSettings& settings);
+// The same on the file's bytes: the lines it does not change stay byte for
+// byte, in the file's own encoding, with its own line ends.
+QByteArray WriteSettingsBytes(const QByteArray& oldFile, const CalculatorSettings& settings);
 
 }  // namespace dovetone

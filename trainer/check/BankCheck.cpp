@@ -49,6 +49,10 @@ struct SectionFiles {
     std::vector<GroupRecord> groups;
 };
 
+// A comment is drawn in the foot area of the question screen, a few lines
+// of about 86 characters that it shares with the progress messages.
+constexpr int kMaxCommentChars = 400;
+
 class Checker {
 public:
     Checker(const QString& folder, const QString& figureRoot)
@@ -59,14 +63,25 @@ public:
         checkNameLists();
         checkSequence();
         for (int s = 1; s <= 9; ++s) readSection(s);
-        index();
-        for (int s = 1; s <= 9; ++s) {
-            checkNumbering(s);
-            for (const QuestionRecord& q : files_[s].questions) checkQuestion(s, q);
-            for (const GroupRecord& g : files_[s].groups) checkGroup(s, g);
-        }
+        checkRecords();
         for (BankProblem& p : CheckFigureText(dir_.path(), figureRoot_))
             out_.push_back(std::move(p));
+        return std::move(out_);
+    }
+
+    // Only the checks of the records' shape and cross-references, on a bank
+    // already read: what start-up must refuse before any progress is read,
+    // quick enough to run every time.
+    std::vector<BankProblem> runStructure(const QuestionBank& bank, const TrainerState& config) {
+        structureOnly_ = true;
+        for (int s = 1; s <= 9; ++s) {
+            SectionFiles& f = files_[s];
+            f.questionFile = config.QuestionFileName(s);
+            f.groupFile = config.GroupFileName(s);
+            f.questions = bank.questions(s);
+            f.groups = bank.groups(s);
+        }
+        checkRecords();
         return std::move(out_);
     }
 
@@ -84,6 +99,15 @@ public:
     }
 
 private:
+    void checkRecords() {
+        index();
+        for (int s = 1; s <= 9; ++s) {
+            checkNumbering(s);
+            for (const QuestionRecord& q : files_[s].questions) checkQuestion(s, q);
+            for (const GroupRecord& g : files_[s].groups) checkGroup(s, g);
+        }
+    }
+
     void add(BankFault fault, const QString& file, const QString& item, const QString& problem) {
         out_.push_back(BankProblem{fault, file, item, problem});
     }
@@ -208,7 +232,10 @@ private:
         SectionFiles& f = files_[s];
         f.questionFile = state_.QuestionFileName(s);
         f.groupFile = state_.GroupFileName(s);
+        const std::size_t before = out_.size();
         f.questions = readRecords<QuestionRecord>(f.questionFile, ReadQuestionRecord);
+        if (f.questions.empty() && out_.size() == before)
+            add(BankFault::Unreadable, f.questionFile, QString(), QuestionBank::emptyFileProblem());
         f.groups = readRecords<GroupRecord>(f.groupFile, ReadGroupRecord);
     }
 
@@ -260,7 +287,7 @@ private:
                     QStringLiteral("no question has this number, but the file holds %1 "
                                    "questions, so the trainer will ask for it.")
                         .arg(count));
-        if (count < MinimumSectionSize(s))
+        if (!structureOnly_ && count < MinimumSectionSize(s))
             add(BankFault::SectionTooSmall, f.questionFile, QString(),
                 QStringLiteral("section %1 holds %2 questions; it needs at least %3.")
                     .arg(s)
@@ -282,7 +309,7 @@ private:
             add(BankFault::RightOption, file, item,
                 QStringLiteral("the right option %1 is empty.")
                     .arg(QLatin1String(kOptionLetters[q.RightOption])));
-        else if (phonetic && q.RightOption != 1)
+        else if (phonetic && q.RightOption != 1 && !structureOnly_)
             add(BankFault::RightOption, file, item,
                 QStringLiteral("options b to d are replaced by phonetic words, so the right "
                                "option must be a."));
@@ -311,6 +338,20 @@ private:
         else if (!listHolds(*g, q.ItemN))
             add(BankFault::NotInGroup, file, item,
                 QStringLiteral("its group %1 does not list it.").arg(q.GroupKey));
+
+        if (q.Stem.trimmed().isEmpty())
+            add(BankFault::RecordValue, file, item,
+                QStringLiteral("the stem is empty, so the question asks nothing."));
+        if (q.KeepOrder != 0 && q.KeepOrder != True)
+            add(BankFault::RecordValue, file, item,
+                QStringLiteral("the keep-order flag is %1; it must be -1 (file order) or 0.")
+                    .arg(q.KeepOrder));
+        if (q.Comment.size() > kMaxCommentChars)
+            add(BankFault::RecordValue, file, item,
+                QStringLiteral("the comment holds %1 characters; the comment line shows at most %2.")
+                    .arg(q.Comment.size())
+                    .arg(kMaxCommentChars));
+        if (structureOnly_) return;
 
         checkMarkup(file, item, q.Stem, TextRole::Stem, QStringLiteral("stem"));
         checkMarkup(file, item, q.Options(1), TextRole::OptionA, QStringLiteral("option a"));
@@ -439,6 +480,7 @@ private:
                         .arg(m)
                         .arg(q->GroupKey));
         }
+        if (structureOnly_) return;
         checkMarkup(file, item, g.StudyText, TextRole::Study, QStringLiteral("study text"));
         if (auto p = StudyTextFitProblem(g.StudyText)) add(BankFault::StudyTextFit, file, item, *p);
     }
@@ -462,6 +504,7 @@ private:
     QHash<int, const QuestionRecord*> questions_;
     QHash<int, const GroupRecord*> groups_;
     std::vector<BankProblem> out_;
+    bool structureOnly_ = false;
 };
 
 }  // namespace
@@ -474,6 +517,10 @@ int MinimumSectionSize(int section) {
 
 std::vector<BankProblem> CheckBank(const QString& folder, const QString& figureRoot) {
     return Checker(folder, figureRoot).run();
+}
+
+std::vector<BankProblem> CheckBankStructure(const QuestionBank& bank, const TrainerState& config) {
+    return Checker(QString(), QString()).runStructure(bank, config);
 }
 
 BankReport CheckBankWithRules(const QString& folder, const QString& figureRoot) {

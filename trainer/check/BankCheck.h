@@ -5,8 +5,11 @@
 
 #include "check/BankProblem.h"
 #include "check/BankRules.h"
+#include "state/TrainerState.h"
 
 namespace pelbry {
+
+class QuestionBank;
 
 // Loads the question bank in a folder (SylStuff.rae, Namesetc.rae, the nine
 // question and group files it names) and returns every fault found, each
@@ -17,6 +20,12 @@ namespace pelbry {
 // figures/ subfolder stands in for them.
 std::vector<BankProblem> CheckBank(const QString& folder,
                                    const QString& figureRoot = QStringLiteral(":"));
+
+// The checks of a bank already loaded that start-up runs before any
+// progress is read: numbering, right options, option and record values, and
+// the group lists both ways; the texts' fit, markup and figures are left to
+// CheckBank. config gives the file names the problems name.
+std::vector<BankProblem> CheckBankStructure(const QuestionBank& bank, const TrainerState& config);
 
 // The same check, and then the rules on the content of sections 1 to 8 as a
 // whole (tells, comments, study texts, explanations, coverage), each with

@@ -16,6 +16,7 @@ struct ExamQn {
     int qtype = 0;                   // LayoutCode
     int picnum = 0;                  // figure id, 0 none
     QString answera, answerb, answerc, answerd;  // options in displayed order
+    QString optionOrder;  // the file option at each displayed place: "3142"; empty until shown
 
     int itemN() const { return qsection * 1000 + qnumber; }
     bool shown() const { return !question.isEmpty(); }

@@ -51,16 +51,29 @@ void FixExamQuestion(ExamQn& qn, const QString& stem, const RangeArray<QString, 
     const int units = layoutCode % 10;
     const bool shuffle = units == 1 || units == 2;
     QString* shown[] = {&qn.answera, &qn.answerb, &qn.answerc, &qn.answerd};
+    qn.optionOrder.clear();
     for (int j = 1; !left.empty(); ++j) {
         const int at = shuffle ? random.below(static_cast<int>(left.size())) : 0;
         const int option = left[static_cast<std::size_t>(at)];
         left.erase(left.begin() + at);
         *shown[j - 1] = options(option);
+        qn.optionOrder += QString::number(option);
         if (option == rightOption) qn.correctanswer = j;
     }
     qn.question = stem;
     qn.qtype = layoutCode;
     qn.picnum = figureId;
+}
+
+int ExamTargetNeeded(int asked) {
+    return (asked * kExamTargetPercent + 99) / 100;
+}
+
+QString ExamTargetText(int correct, int asked) {
+    const int more = ExamTargetNeeded(asked) - correct;
+    if (more <= 0) return QStringLiteral("Target reached");
+    return more == 1 ? QStringLiteral("1 more right answer needed")
+                     : QStringLiteral("%1 more right answers needed").arg(more);
 }
 
 std::optional<int> FirstUnanswered(const Exam& exam) {

@@ -72,6 +72,14 @@ QString ExamPercentText(int correct, int asked);
 // The total percentage with its sign: "71%", or "%" alone for none right.
 QString ExamTotalPercentText(const ExamMarks& marks);
 
+// The personal target the results panel recommends, and the right answers it
+// takes out of those asked (rounded up).
+constexpr int kExamTargetPercent = 75;
+int ExamTargetNeeded(int asked);
+// The result against the target: "Target reached" or "n more right answers
+// needed".
+QString ExamTargetText(int correct, int asked);
+
 // The examination's clock: 2 h 15 min counted down one second per tick.
 class ExamClock {
 public:

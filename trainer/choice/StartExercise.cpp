@@ -70,8 +70,12 @@ bool FirstQuestion(TrainerState& state, Random& random) {
 }
 
 bool LastQuestionInFile(const TrainerState& state) {
-    return state.NumericalOrder != 0 && state.SylSec >= 1 && state.SylSec <= 9 &&
-           state.LastItemN == LastItemOf(state, state.SylSec);
+    // The section is the numbered question's own: SylSec is not stored, so
+    // an exercise continued after a restart would otherwise run past the
+    // file's last question.
+    const int section = state.LastItemN / 1000;
+    return state.NumericalOrder != 0 && section >= 1 && section <= 9 &&
+           state.LastItemN == LastItemOf(state, section);
 }
 
 }  // namespace pelbry

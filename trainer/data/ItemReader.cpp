@@ -56,6 +56,22 @@ void ItemReader::failHere(const QString& problem, int line) {
 
 void ItemReader::fail(const QString& problem) { failHere(problem, itemLine_); }
 
+void ItemReader::failAtPosition(const QString& problem) {
+    // The line of the first thing that is not a blank or a line end.
+    qsizetype p = pos_;
+    int line = line_;
+    while (p < s_.size() && s_[p].isSpace()) {
+        if (s_[p] == u'\n') ++line;
+        ++p;
+    }
+    failHere(problem, line);
+}
+
+QString ItemReader::quoted(const QString& item) {
+    if (item.size() <= kQuotedChars) return item;
+    return item.left(kQuotedChars) + QStringLiteral("\u2026 (%1 characters)").arg(item.size());
+}
+
 std::optional<QString> ItemReader::next(Kind kind) {
     if (error_) return std::nullopt;
     skipBlanks();
@@ -127,11 +143,11 @@ std::optional<std::int64_t> ItemReader::number(std::int64_t lo, std::int64_t hi,
     else
         v = t.toLongLong(&ok, 10);
     if (!ok) {
-        fail(QStringLiteral("\"%1\" is not a whole number.").arg(t));
+        fail(QStringLiteral("\"%1\" is not a whole number.").arg(quoted(t)));
         return std::nullopt;
     }
     if (v < lo || v > hi) {
-        fail(QStringLiteral("%1 does not fit a %2 number.").arg(t, QLatin1String(width)));
+        fail(QStringLiteral("%1 does not fit a %2 number.").arg(quoted(t), QLatin1String(width)));
         return std::nullopt;
     }
     return v;
@@ -151,7 +167,7 @@ std::int16_t ItemReader::boolean() {
     const QString t = item->trimmed();
     if (t.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) return -1;
     if (t.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0) return 0;
-    fail(QStringLiteral("\"%1\" is neither #TRUE# nor #FALSE#.").arg(t));
+    fail(QStringLiteral("\"%1\" is neither #TRUE# nor #FALSE#.").arg(quoted(t)));
     return 0;
 }
 

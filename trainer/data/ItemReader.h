@@ -42,6 +42,14 @@ public:
     // Marks the reader failed at the last item read, e.g. for a value out of
     // range that only the caller can judge.
     void fail(const QString& problem);
+    // Marks the reader failed where it stands, e.g. at unexpected items
+    // after the last one the caller reads.
+    void failAtPosition(const QString& problem);
+
+    // The most of a bad item a message quotes, so that a runaway item
+    // cannot make the message unreadable.
+    static constexpr int kQuotedChars = 40;
+    static QString quoted(const QString& item);
 
 private:
     enum class Kind { Text, Number, Boolean };

@@ -38,7 +38,10 @@ Result<std::vector<Record>> readAll(const QString& path, ReadFn read, bool mustH
     if (!opened) return opened.error();
     ItemReader& in = opened.value();
     std::vector<Record> records;
-    if (!mustHoldOne && in.atEnd()) return records;
+    if (in.atEnd()) {
+        if (mustHoldOne) return FileError{in.name(), 0, 0, QuestionBank::emptyFileProblem()};
+        return records;
+    }
     do {
         records.push_back(read(in));
         if (in.failed()) return *in.error();
@@ -75,6 +78,10 @@ Result<QuestionBank> QuestionBank::load(const QString& programFolder, const Trai
         bank.index(s);
     }
     return bank;
+}
+
+QString QuestionBank::emptyFileProblem() {
+    return QStringLiteral("the file is empty, but a question file must hold at least one question.");
 }
 
 QuestionBank QuestionBank::fromRecords(const std::vector<QuestionRecord>& questions,

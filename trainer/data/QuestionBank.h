@@ -31,6 +31,9 @@ public:
     static QuestionBank fromRecords(const std::vector<QuestionRecord>& questions,
                                     const std::vector<GroupRecord>& groups);
 
+    // Why an empty question file cannot serve, for the loader and the checker.
+    static QString emptyFileProblem();
+
     // The record with this number, found in its section's file; nullptr when
     // the bank has none.
     const QuestionRecord* question(int itemN) const;

@@ -1,6 +1,7 @@
 #include "data/TextDecoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <array>
 
@@ -21,6 +22,48 @@ QChar windows1252Char(int code) {
     return QChar(static_cast<char16_t>(code));
 }
 
+std::optional<qsizetype> mixedEncodingAt(QByteArrayView bytes) {
+    std::optional<qsizetype> firstBad;
+    bool sawMultiByte = false;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        }
+        bool valid = more > 0;
+        for (int k = 1; valid && k <= more; ++k) {
+            if (i + k >= n) {
+                valid = false;
+                break;
+            }
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            valid = k == 1 ? (c >= lo && c <= hi) : (c >= 0x80 && c <= 0xBF);
+        }
+        if (valid) {
+            sawMultiByte = true;
+            i += more + 1;
+        } else {
+            if (!firstBad) firstBad = i;
+            ++i;
+        }
+    }
+    return sawMultiByte ? firstBad : std::nullopt;
+}
+
 QString decodeDataFile(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
@@ -38,10 +81,22 @@ QString decodeDataFile(const QByteArray& bytes) {
 Result<QString> readDataFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) return FileError{path, 0, 0, QStringLiteral("the file is missing.")};
+    if (QFileInfo(path).isDir())
+        return FileError{path, 0, 0, QStringLiteral("this is a folder, not a file.")};
     if (!file.open(QIODevice::ReadOnly))
         return FileError{path, 0, 0,
                          QStringLiteral("the file cannot be opened (%1).").arg(file.errorString())};
-    return decodeDataFile(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (const std::optional<qsizetype> at = mixedEncodingAt(bytes)) {
+        const int line = static_cast<int>(bytes.left(*at).count('\n')) + 1;
+        return FileError{QFileInfo(path).fileName(), line, 0,
+                         QStringLiteral("byte 0x%1 is not UTF-8, though the rest of the file is; "
+                                        "read any other way, its special characters would be garbled.")
+                             .arg(QString::number(static_cast<unsigned char>(bytes[*at]), 16)
+                                      .toUpper()
+                                      .rightJustified(2, u'0'))};
+    }
+    return decodeDataFile(bytes);
 }
 
 }  // namespace pelbry

@@ -16,6 +16,8 @@ inline constexpr char Inside[] = "frmInside";      // stack diagnostic screen
 inline constexpr char InsItmCh[] = "frmInsItmCh";  // item-choice diagnostic screen
 inline constexpr char InsSel3[] = "frmInsSel3";    // selection diagnostic screen
 inline constexpr char Exam[] = "frmexam";          // mock examination
+inline constexpr char Progress[] = "frmProgress";  // the answer history's progress screen
+inline constexpr char ExamReview[] = "frmExamReview";  // a kept examination reviewed
 
 // The order in which the end of the program closes the screens (any screen
 // not named here goes after them).

@@ -2,16 +2,21 @@
 
 #include <QDir>
 
+#include "history/HistoryEntries.h"
+#include "history/HistoryStore.h"
 #include "platform/Pause.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
 #include "state/ProgressFile.h"
+#include "state/ProgressStore.h"
 #include "state/StartUp.h"
 
 namespace pelbry {
 
 namespace {
 const QString kDefaultProgressFile = QStringLiteral("Hangover.rae");
+const QString kHistoryFile = QStringLiteral("Pelbry-history.sqlite");
+const QString kHistoryTitle = QStringLiteral("Pelbry history");
 }
 
 TrainerApp::TrainerApp(QString programFolder, QString userFolder, TrainerPlatform platform)
@@ -36,6 +41,69 @@ QString TrainerApp::shippedProgressPath() const {
     const QString name =
         state_.ProgressFileName.isEmpty() ? kDefaultProgressFile : state_.ProgressFileName;
     return programFile(name);
+}
+
+QString TrainerApp::historyPath() const {
+    return QDir(userFolder_).filePath(kHistoryFile);
+}
+
+HistoryStore& TrainerApp::history() {
+    if (history_) return *history_;
+    history_ = std::make_unique<HistoryStore>(historyPath());
+    switch (history_->open()) {
+    case HistoryStore::Opening::Replaced:
+        platform_.messages.ok(
+            kHistoryTitle,
+            QStringLiteral("The history of your answers could not be read, so a new one has "
+                           "been started. The old file is kept as\n%1")
+                .arg(QDir::toNativeSeparators(history_->keptAs())),
+            MessageBoxes::Icon::Warning);
+        break;
+    case HistoryStore::Opening::Unavailable:
+        reportHistoryFailure();
+        break;
+    default:
+        break;
+    }
+    return *history_;
+}
+
+void TrainerApp::reportHistoryFailure() {
+    if (!history_ || !history_->takeFirstFailure()) return;
+    platform_.messages.ok(kHistoryTitle,
+                          QStringLiteral("The history of your answers cannot be kept, so this "
+                                         "session's answers will not appear under My progress. "
+                                         "Your exercise carries on.\n\n%1")
+                              .arg(history_->problem()),
+                          MessageBoxes::Icon::Warning);
+}
+
+HistoryTime TrainerApp::historyNow() const {
+    return platform_.clock.secondsSinceEpoch();
+}
+
+void TrainerApp::beginHistoryExercise() {
+    historyExercise_ = history().startExercise(historyNow()).value_or(0);
+    reportHistoryFailure();
+}
+
+void TrainerApp::continueHistoryExercise() {
+    if (historyExercise_ == 0) historyExercise_ = history().lastExercise();
+}
+
+void TrainerApp::recordResponse(bool right) {
+    std::optional<ResponseRecord> r = CurrentResponse(state_, right);
+    if (!r) return;
+    r->answeredAt = historyNow();
+    r->exercise = historyExercise_;
+    history().recordResponse(*r);
+    reportHistoryFailure();
+}
+
+std::optional<qint64> TrainerApp::recordExam(const ExamRecord& exam) {
+    const std::optional<qint64> id = history().recordExam(exam);
+    reportHistoryFailure();
+    return id;
 }
 
 std::unique_ptr<TextSurface> TrainerApp::newPrintedPage() const {
@@ -66,6 +134,20 @@ void TrainerApp::EnterSelection() {
 bool TrainerApp::SaveProgressAndQuit() {
     const int16 mode = state_.Mode;
     QDir().mkpath(userFolder_);
+    if (damagedProgressUnkept_) {
+        const QString kept = KeepDamagedCopy(progressPath());
+        if (kept.isEmpty()) {
+            platform_.messages.ok(
+                QStringLiteral("Pelbry"),
+                QStringLiteral("Your progress of this session is not saved: no copy of the damaged "
+                               "file %1 could be kept, and saving would replace it.")
+                    .arg(QDir::toNativeSeparators(progressPath())),
+                MessageBoxes::Icon::Warning);
+            end(0);
+            return true;
+        }
+        damagedProgressUnkept_ = false;
+    }
     if (auto error = SaveProgress(progressPath(), state_)) {
         state_.Mode = mode;
         platform_.messages.ok(

@@ -8,6 +8,7 @@
 
 #include "choice/SavedCurrentSlot.h"
 #include "data/QuestionBank.h"
+#include "history/HistoryRecords.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Screens.h"
@@ -17,6 +18,8 @@
 #include "text/TextSurface.h"
 
 namespace pelbry {
+
+class HistoryStore;
 
 // The platform pieces the trainer runs on; the program gives real ones,
 // tests give scripted ones. All outlive the TrainerApp.
@@ -70,6 +73,22 @@ public:
     QString progressPath() const;
     QString shippedProgressPath() const;
 
+    // --- The answer history, beside the progress file
+    QString historyPath() const;
+    // Opened at its first use, so that start-up never waits for it; a
+    // damaged file put aside or a history that cannot be kept is told once.
+    HistoryStore& history();
+    HistoryTime historyNow() const;
+    // The exercise the question screen's responses belong to: a new one, or
+    // (an exercise continued at start-up, a repeat pass) the last one.
+    void beginHistoryExercise();
+    void continueHistoryExercise();
+    // Keeps the try just made at the current question; a failure is told
+    // once and the exercise goes on.
+    void recordResponse(bool right);
+    // Keeps a marked examination; its id, or nullopt when it could not be kept.
+    std::optional<qint64> recordExam(const ExamRecord& exam);
+
     // --- The trainer's shared routines
     // Waits units x 0.1 ms; screens stay painted, input is thrown away.
     void Pause(int units);
@@ -82,6 +101,10 @@ public:
     // was and the program carries on, so that nothing is lost unknowingly;
     // returns false then.
     bool SaveProgressAndQuit();
+    // Start-up found the progress file damaged and could keep no copy of it:
+    // saving then first tries again to keep one, and without it ends
+    // without saving rather than destroy the only copy.
+    void protectDamagedProgress() { damagedProgressUnkept_ = true; }
 
     // Ends the program: every screen closes, finished(code) is emitted.
     void end(int exitCode);
@@ -92,6 +115,8 @@ signals:
     void finished(int exitCode);
 
 private:
+    void reportHistoryFailure();
+
     QString programFolder_;
     QString userFolder_;
     TrainerPlatform platform_;
@@ -101,6 +126,9 @@ private:
     Screens screens_;
     PageMaker pageMaker_;
     std::optional<int> exitCode_;
+    bool damagedProgressUnkept_ = false;
+    std::unique_ptr<HistoryStore> history_;
+    qint64 historyExercise_ = 0;
 };
 
 }  // namespace pelbry

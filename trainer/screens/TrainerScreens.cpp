@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frmExamReview.h"
 #include "frmExit3.h"
 #include "frmForeword.h"
 #include "frmHello2.h"
@@ -9,6 +10,7 @@
 #include "frmInsSel3.h"
 #include "frmInside.h"
 #include "frmPrevQu.h"
+#include "frmProgress.h"
 #include "frmQu.h"
 #include "frmResults.h"
 #include "frmSel2.h"
@@ -44,6 +46,8 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmInsItmCh>(app, screen::InsItmCh);
     Register<frmInside>(app, screen::Inside);
     Register<frmexam>(app, screen::Exam);
+    Register<frmProgress>(app, screen::Progress);
+    Register<frmExamReview>(app, screen::ExamReview);
 }
 
 }  // namespace pelbry

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "check/BankCheck.h"
 #include "data/ConfigFiles.h"
 #include "platform/Colour.h"
 #include "platform/ScreenNames.h"
@@ -79,13 +80,25 @@ bool frmHello2::readFiles() {
     // is known to exist.
     Result<QuestionBank> bank = QuestionBank::load(app().programFolder(), state);
     if (!bank) return failed(bank.error());
+    // A broken bank would surface later as a question that cannot be
+    // answered or as stored progress refused: stop before either.
+    const std::vector<BankProblem> broken = CheckBankStructure(bank.value(), state);
+    if (!broken.empty()) {
+        QString message = broken.front().message();
+        if (broken.size() > 1)
+            message += QStringLiteral("\n\n%1 more problems; pelbry-bankcheck lists them all.")
+                           .arg(broken.size() - 1);
+        fatal(broken.front().file, message);
+        return false;
+    }
     app().setBank(std::move(bank.value()));
 
     state.ProgressFileName = QStringLiteral("Hangover.rae");
     Result<ProgressLoad> progress =
         LoadProgress(app().progressPath(), app().shippedProgressPath(), app().bank(), state);
     if (!progress) return failed(progress.error());
-    if (progress->outcome == ProgressLoad::Outcome::Damaged)
+    if (progress->damagedFileUnkept) app().protectDamagedProgress();
+    if (!progress->message.isEmpty())
         app().messages().ok(QStringLiteral("Pelbry"), progress->message,
                             MessageBoxes::Icon::Warning);
     return true;

@@ -262,6 +262,7 @@ void frmQu::load() {
     if (s.InsideMode == 0) picBLs_->surface().setColour(colours::DarkBlue);
 
     if (s.Mode == mode::InterruptedFirstRound) {
+        app().continueHistoryExercise();
         LoadRunState(s);
         SCFrame_->showSizes(ShowScoreColumn(s));
         SCFrame_->setAccessibleName(ScoreColumnText(s, false));
@@ -285,6 +286,10 @@ void frmQu::load() {
         return;
     }
 
+    if (s.Mode == mode::FirstRound)
+        app().beginHistoryExercise();
+    else if (s.Mode == mode::Repeat)
+        app().continueHistoryExercise();
     LoadRunState(s);
     setNumberLabel();
     if (s.Mode == mode::FirstRound) {
@@ -324,6 +329,7 @@ void frmQu::Respond(int i) {
     ++s.Tries;
     QuestionAreas a = areas();
     const ResponseOutcome out = ShowResponse(a, drawn_, i, s.Tries);
+    app().recordResponse(out.right);
     ResponseButton* button = cmdResponse_[static_cast<std::size_t>(i)];
     if (!out.right) {
         if (out.beep) app().sound().beep();

@@ -20,6 +20,7 @@
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
 #include "screens/HeadingFurniture.h"
+#include "screens/frmProgress.h"
 #include "state/HeadingColour.h"
 #include "text/Colours.h"
 #include "text/DrawShadowFrame.h"
@@ -131,6 +132,12 @@ void frmSel2::build() {
     connect(cmdSettings_, &ResponseButton::responded, this,
             BusyHandler([this] { openSettings(); }));
     connect(cmdExit_, &ResponseButton::responded, this, &frmSel2::openExit);
+    // The way to the answer history, under the counts and level with Exit.
+    cmdProgress_ = addCommand("cmdProgress", QStringLiteral(" My progress"),
+                              {kCountLeft, kBoxTop + 4 * 520, 1250, 420}, buttonFont);
+    cmdProgress_->setActsOnClickAlways(true);
+    connect(cmdProgress_, &ResponseButton::responded, this,
+            BusyHandler([this] { ShowProgress(app()); }));
 
     for (int i = 0; i < 3; ++i) {
         lblMes_[static_cast<std::size_t>(i)] =
@@ -244,6 +251,7 @@ void frmSel2::applyTips() {
         {lblTitle_, s.TitleTip},
         {lblSubtitle_, s.SubtitleTip},
         {lblAuthor_, s.AuthorTip},
+        {cmdProgress_, QStringLiteral("  Your answers and mock exams over time.      ")},
     };
     for (QRadioButton* o : opt_) tips.emplace_back(o, kCountTip);
     for (int i = 1; i <= 10; ++i)

@@ -67,6 +67,7 @@ private:
     ResponseButton* cmdFirstQ_ = nullptr;
     ResponseButton* cmdSettings_ = nullptr;
     ResponseButton* cmdExit_ = nullptr;
+    ResponseButton* cmdProgress_ = nullptr;
     std::array<QLabel*, 3> lblMes_{};
     QCheckBox* chkSeeInto_ = nullptr;
     QCheckBox* chkQuNumOrd_ = nullptr;

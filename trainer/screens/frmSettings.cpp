@@ -18,6 +18,7 @@
 #include "screens/HeadingFurniture.h"
 #include "screens/frmSel2.h"
 #include "state/HeadingColour.h"
+#include "history/HistoryStore.h"
 #include "state/ResetProgress.h"
 #include "text/Colours.h"
 #include "text/DrawShadowFrame.h"
@@ -225,6 +226,22 @@ void frmSettings::reset() {
     Tick(chkReset_, true);
     chkReset_->setEnabled(false);
     setShowDetails(true);  // the reset turned the details back on
+    clearHistoryOnRequest();
+}
+
+// The history is the user's own record beyond the progress file: kept
+// unless the user says otherwise, No being the default.
+void frmSettings::clearHistoryOnRequest() {
+    if (!app().messages().yesNo(QStringLiteral("Reset"),
+                                QStringLiteral("Clear the history of your answers and mock "
+                                               "exams as well?"),
+                                true))
+        return;
+    if (!app().history().clear())
+        app().messages().ok(QStringLiteral("Reset"),
+                            QStringLiteral("The history could not be cleared.\r\n") +
+                                app().history().problem(),
+                            MessageBoxes::Icon::Warning);
 }
 
 void frmSettings::unlockInside() {

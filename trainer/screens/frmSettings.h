@@ -33,6 +33,7 @@ private:
     void setFastColumn(bool on);
     void setView(bool on);
     void reset();
+    void clearHistoryOnRequest();
     void unlockInside();
     void returnToSelection();
 

@@ -23,7 +23,9 @@
 #include "platform/TextSurfaceWidget.h"
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
+#include "history/HistoryEntries.h"
 #include "screens/ExamPictures.h"
+#include "screens/TickMark.h"
 #include "text/CodedText.h"
 #include "text/Colours.h"
 #include "text/DrawShadowFrame.h"
@@ -45,7 +47,9 @@ constexpr QSize kToolButton{1095, 615};
 constexpr int kStemLeft = 1080, kStemTop = 1200;
 constexpr QSize kPortraitStem{3900, 3605};
 constexpr int kOptionTops[] = {4815, 5520, 6240, 6915};
-constexpr QSize kResultsPanel{7215, 4455};
+// The panel's last row, under the note, holds the result against the target
+// and the way into the review.
+constexpr QSize kResultsPanel{7215, 5055};
 constexpr int kRowTop = 840, kRowStep = 240;
 // The section names reach to just short of the questions column, so that the
 // longest of them shows whole.
@@ -110,6 +114,10 @@ void frmexam::build() {
     connect(cmdback_, &ResponseButton::responded, this, BusyHandler([this] { back(); }));
     connect(cmdforward_, &ResponseButton::responded, this, BusyHandler([this] { forward(); }));
     connect(cmdstop_, &ResponseButton::responded, this, [this] { stop(); });
+    cmdclosereview_ =
+        tool("cmdclosereview", QStringLiteral("Close the review"), 2520, ExamPicture::Ok);
+    cmdclosereview_->hide();
+    connect(cmdclosereview_, &ResponseButton::responded, this, [this] { closeReview(); });
 
     const QString label1 = QStringLiteral("Select Question for Review.");
     Label1_ = add(new QLabel(label1, this), "Label1", InFrame(3840, 330, 2400, 195),
@@ -133,6 +141,11 @@ void frmexam::build() {
     lblid_ = add(new QLabel(this), "lblid", {120, 1560, 900, 255},
                  TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     lblid_->hide();
+    lblflag_ = add(new QLabel(QStringLiteral("Not answered"), this), "lblflag",
+                   {120, 1680, 900, 600}, TrainerFont(QStringLiteral("Arial"), 9, true));
+    lblflag_->setWordWrap(true);
+    SetColours(lblflag_, std::nullopt, colours::Red);
+    lblflag_->hide();
 
     auto textArea = [this](const char* name, const QRect& place,
                            const QString& spokenName = QStringLiteral("Question")) {
@@ -171,6 +184,10 @@ void frmexam::build() {
         area->setCursor(Qt::PointingHandCursor);
         picOp_[static_cast<std::size_t>(i)] = area;
     }
+
+    picTick_ = add(new TickMark(this), "picTick", {60, kOptionTops[0], 300, 300});
+    picTick_->setPictureFile(app().programFile(QStringLiteral("Tick.bmp")));
+    picTick_->hide();
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -245,6 +262,14 @@ void frmexam::buildResults() {
     cmdok_->setActsOnClickAlways(true);
     connect(cmdok_, &ResponseButton::responded, this, [this] { close(); });
     results_.push_back(cmdok_);
+    lbltarget_ = label("lbltarget", {}, InPanel(360, 4380, 4800, 360), heading);
+    SetColours(lbltarget_, std::nullopt, colours::Blue);
+    cmdreview_ = addCommand("cmdreview", QStringLiteral("Review answers"),
+                            InPanel(5280, 4320, 1695, 480),
+                            TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    cmdreview_->setActsOnClickAlways(true);
+    connect(cmdreview_, &ResponseButton::responded, this, BusyHandler([this] { startReview(); }));
+    results_.push_back(cmdreview_);
     fraresults_->hide();
     for (QWidget* w : results_) w->hide();
 }
@@ -279,6 +304,7 @@ void frmexam::load() {
     position_ = 1;
     if (exam_.Count() > 0) ShowExamQuestion();
     clock_ = ExamClock{};
+    startedAt_ = app().historyNow();
     showClock();
     Timer1_->start();
     // Letters and Enter reach the screen before whichever control has the focus.
@@ -326,19 +352,9 @@ void frmexam::ShowExamQuestion() {
         w->hide();
     surface().clear();
 
-    std::optional<PictureSize> figure;
-    if (qn.shown()) {
-        figure = loadFigure(qn.picnum);
-    } else {
-        const QuestionRecord* record = app().bank().question(qn.itemN());
-        if (record == nullptr) return;
-        QuestionRecord q = *record;
-        figure = loadFigure(q.FigureId);
-        const int16 code = ComputeLayoutCode(q, figure, app().random());
-        SubstNames(q, s, app().random(), CursorStart::MockExamination);
-        s.RightOption = q.RightOption;
-        FixExamQuestion(qn, q.Stem, q.Options, q.RightOption, code, q.FigureId, app().random());
-    }
+    if (!qn.shown()) fixQuestion(qn);
+    if (!qn.shown()) return;
+    const std::optional<PictureSize> figure = loadFigure(qn.picnum);
 
     QuestionAreas a = areas();
     drawn_ = DrawQuestion(a, qn.question, qn.qtype, figure, QuestionGeometry::MockExam());
@@ -368,11 +384,51 @@ void frmexam::ShowExamQuestion() {
     setListText(position_, qn);
     if (qn.correctanswer >= 1 && qn.correctanswer <= 4)
         lblid_->setText(lblid_->text() + QChar(u'A' + qn.correctanswer - 1));
+    if (reviewing_) showReviewMarks(qn);
+}
+
+// The first showing fixes the question: names, layout and option order.
+void frmexam::fixQuestion(ExamQn& qn) {
+    const QuestionRecord* record = app().bank().question(qn.itemN());
+    if (record == nullptr) return;
+    TrainerState& s = app().state();
+    QuestionRecord q = *record;
+    const std::optional<PictureSize> figure = loadFigure(q.FigureId);
+    const int16 code = ComputeLayoutCode(q, figure, app().random());
+    SubstNames(q, s, app().random(), CursorStart::MockExamination);
+    s.RightOption = q.RightOption;
+    FixExamQuestion(qn, q.Stem, q.Options, q.RightOption, code, q.FigureId, app().random());
 }
 
 void frmexam::setListText(int position, const ExamQn& qn) {
-    lstqns_->setItemText(position - 1,
-                         QStringLiteral("Q%1 %2").arg(position).arg(ListLine(qn.question)));
+    QString mark;
+    if (reviewing_)
+        mark = qn.answergiven == 0                      ? QStringLiteral("[not answered] ")
+               : qn.answergiven == qn.correctanswer ? QStringLiteral("[right] ")
+                                                        : QStringLiteral("[wrong] ");
+    lstqns_->setItemText(
+        position - 1, QStringLiteral("Q%1 %2%3").arg(position).arg(mark, ListLine(qn.question)));
+}
+
+void frmexam::showReviewMarks(const ExamQn& qn) {
+    for (int i = 1; i <= 4; ++i) {
+        // Read, not answered: the letters stay plain to read, but take no
+        // click and no focus.
+        QRadioButton* b = optanswer_[static_cast<std::size_t>(i)];
+        b->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        b->setFocusPolicy(Qt::NoFocus);
+        const bool given = i == qn.answergiven;
+        SetColours(b, !given                        ? colours::ScreenGrey
+                      : i == qn.correctanswer ? colours::ChosenAnswer
+                                              : colours::Red);
+    }
+    const bool right = qn.correctanswer >= 1 && qn.correctanswer <= 4;
+    if (right) {
+        const int top = kOptionTops[qn.correctanswer - 1];
+        setDesignRect(picTick_, {60, top + 100, 280, 280});
+    }
+    picTick_->setVisible(right);
+    lblflag_->setVisible(qn.answergiven == 0);
 }
 
 void frmexam::paintAnswerButtons(int chosen) {
@@ -400,6 +456,25 @@ void frmexam::answerChosen(int i) {
 }
 
 bool frmexam::keyPressed(int key) {
+    if (reviewing_) {
+        switch (key) {
+            case Qt::Key_Right:
+            case Qt::Key_PageDown:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Busy([this] { forward(); });
+                return true;
+            case Qt::Key_Left:
+            case Qt::Key_PageUp:
+                Busy([this] { back(); });
+                return true;
+            case Qt::Key_Escape:
+                closeReview();
+                return true;
+            default:
+                return false;
+        }
+    }
     if (marked_) return false;
     switch (key) {
         case Qt::Key_A:
@@ -442,7 +517,7 @@ void frmexam::keyPressEvent(QKeyEvent* event) {
 
 void frmexam::resizeEvent(QResizeEvent* event) {
     TrainerScreen::resizeEvent(event);
-    for (ResponseButton* b : {cmdback_, cmdforward_, cmdstop_, cmdok_}) {
+    for (ResponseButton* b : {cmdback_, cmdforward_, cmdstop_, cmdok_, cmdclosereview_}) {
         const int side = std::min(b->width(), b->height()) * 4 / 5;
         b->setIconSize({side, side});
     }
@@ -457,19 +532,19 @@ void frmexam::resizeEvent(QResizeEvent* event) {
 // --- Moving about
 
 void frmexam::back() {
-    if (marked_) return;
+    if (marked_ && !reviewing_) return;
     if (position_ > 1) --position_;
     ShowExamQuestion();
 }
 
 void frmexam::forward() {
-    if (marked_) return;
+    if (marked_ && !reviewing_) return;
     if (position_ < exam_.Count()) ++position_;
     ShowExamQuestion();
 }
 
 void frmexam::listChosen(int index) {
-    if (marked_ || index < 0 || index >= exam_.Count()) return;
+    if ((marked_ && !reviewing_) || index < 0 || index >= exam_.Count()) return;
     position_ = index + 1;
     ShowExamQuestion();
 }
@@ -511,7 +586,6 @@ void frmexam::stop() {
 void frmexam::Mark() {
     marked_ = true;
     Timer1_->stop();
-    const ExamMarks marks = MarkExam(exam_);
     for (QWidget* w : std::initializer_list<QWidget*>{
              Frame1_, cmdback_, cmdforward_, cmdstop_, Label1_, lstqns_, lbltime_, picStemAlone_,
              picStemLFig_, picStemPFig_, picFig_, lblqn_, lblid_})
@@ -520,6 +594,18 @@ void frmexam::Mark() {
     for (QRadioButton* b : optanswer_) b->hide();
     surface().clear();
 
+    // The questions never opened are fixed now, so that the kept
+    // examination and its review show every question; their marks stand.
+    for (int i = 1; i <= exam_.Count(); ++i)
+        if (!exam_.Item(i)->shown()) fixQuestion(*exam_.Item(i));
+    ExamRecord record = ExamRecordOf(exam_, startedAt_, app().historyNow());
+    record.id = app().recordExam(record).value_or(0);
+    record_ = std::move(record);
+    showResults();
+}
+
+void frmexam::showResults() {
+    const ExamMarks marks = MarkExam(exam_);
     const TrainerState& s = app().state();
     for (int i = 1; i <= 8; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
@@ -531,12 +617,62 @@ void frmexam::Mark() {
     }
     lbltotal_->setText(QString::number(marks.correct));
     lbltotalpercent_->setText(ExamTotalPercentText(marks));
+    lbltarget_->setText(ExamTargetText(marks.correct, marks.asked));
     fraresults_->show();
     for (QWidget* w : results_) {
         w->show();
         w->raise();
     }
     cmdok_->setFocus();
+}
+
+void frmexam::startReview() {
+    if (!marked_ || exam_.Count() == 0) return;
+    reviewing_ = true;
+    fraresults_->hide();
+    for (QWidget* w : results_) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1_, cmdback_, cmdforward_,
+                                                      cmdclosereview_, Label1_, lstqns_, lbltime_,
+                                                      lblqn_})
+        w->show();
+    cmdstop_->hide();
+    for (std::size_t i = 1; i < optanswer_.size(); ++i) optanswer_[i]->show();
+    const ExamMarks marks = MarkExam(exam_);
+    lbltime_->setText(QStringLiteral("%1 of %2 right").arg(marks.correct).arg(marks.asked));
+    for (int i = 1; i <= exam_.Count(); ++i) {
+        setListText(i, *exam_.Item(i));
+        lstqns_->setItemIcon(i - 1, QIcon());
+    }
+    position_ = 1;
+    ShowExamQuestion();
+    cmdforward_->setFocus();
+}
+
+void frmexam::closeReview() {
+    reviewing_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Frame1_, cmdback_, cmdforward_, cmdclosereview_, Label1_, lstqns_, lbltime_,
+             picStemAlone_, picStemLFig_, picStemPFig_, picFig_, lblqn_, lblid_, lblflag_,
+             picTick_})
+        w->hide();
+    for (TextSurfaceWidget* area : picOp_) area->hide();
+    for (QRadioButton* b : optanswer_) b->hide();
+    surface().clear();
+    showResults();
+}
+
+void frmexam::setMarkedExam(Exam exam, ExamRecord record) {
+    Timer1_->stop();
+    exam_ = std::move(exam);
+    record_ = std::move(record);
+    marked_ = true;
+    lstqns_->clear();
+    for (int i = 1; i <= exam_.Count(); ++i) lstqns_->addItem(QStringLiteral("Q%1").arg(i));
+    // Letters and arrows reach the screen before whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    for (QRadioButton* b : optanswer_) b->show();
+    optanswer_[0]->hide();
+    startReview();
 }
 
 void frmexam::close() {

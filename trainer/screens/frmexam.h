@@ -5,6 +5,7 @@
 
 #include "choice/Exam.h"
 #include "choice/MockExam.h"
+#include "history/HistoryRecords.h"
 #include "platform/TrainerScreen.h"
 #include "text/QuestionDrawing.h"
 #include "text/RecordingSurface.h"
@@ -20,6 +21,7 @@ namespace pelbry {
 class PictureBox;
 class ResponseButton;
 class TextSurfaceWidget;
+class TickMark;
 
 // The mock examination: 80 questions drawn when the screen loads, answered
 // in any order against a clock of 2 h 15 min, then marked by section. It
@@ -38,8 +40,21 @@ public:
     const Exam& exam() const { return exam_; }
     int position() const { return position_; }
     bool marked() const { return marked_; }
+    bool reviewing() const { return reviewing_; }
+    // The examination as the history keeps it, once marked (id 0 when it
+    // could not be kept).
+    const std::optional<ExamRecord>& record() const { return record_; }
+
+    // Steps through a marked examination: the answer given marked, the right
+    // one ticked, the unanswered ones flagged; nothing can be changed.
+    void startReview();
 
 protected:
+    // The review of a kept examination, on a screen of its own.
+    void setMarkedExam(Exam exam, ExamRecord record);
+    // Where Close leaves the review: back to the results panel here.
+    virtual void closeReview();
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +74,9 @@ private:
     void stop();
     void Mark();
     void close();
+    void showResults();
+    void fixQuestion(ExamQn& qn);
+    void showReviewMarks(const ExamQn& qn);
 
     ExamQn& current();
     std::optional<PictureSize> loadFigure(int figureId);
@@ -70,6 +88,9 @@ private:
     int position_ = 1;
     ExamClock clock_;
     bool marked_ = false;
+    bool reviewing_ = false;
+    HistoryTime startedAt_ = 0;
+    std::optional<ExamRecord> record_;
     DrawnQuestion drawn_;
     RecordingSurface noFoot_;  // the examination shows no comments
 
@@ -95,6 +116,11 @@ private:
     QLabel* lbltotal_ = nullptr;
     QLabel* lbltotalpercent_ = nullptr;
     ResponseButton* cmdok_ = nullptr;
+    QLabel* lbltarget_ = nullptr;
+    ResponseButton* cmdreview_ = nullptr;
+    ResponseButton* cmdclosereview_ = nullptr;
+    QLabel* lblflag_ = nullptr;
+    TickMark* picTick_ = nullptr;
     std::vector<QWidget*> results_;  // the panel's own controls, shown with it
 };
 

@@ -1,11 +1,14 @@
 #include "state/ProgressFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <numeric>
 
 #include "data/ItemReader.h"
 #include "data/ItemWriter.h"
 #include "data/QuestionBank.h"
 #include "data/QuestionRecord.h"
+#include "state/StartUp.h"
 
 namespace pelbry {
 
@@ -89,6 +92,10 @@ std::optional<FileError> readStoredState(ItemReader& in, TrainerState& state) {
         ReadingVisitor v{in};
         VisitStoredFields(state, v);
     }
+    // A line too many would shift every later field unnoticed, so the file
+    // has to stop where its last item does.
+    if (!in.failed() && !in.atEnd())
+        in.failAtPosition(QStringLiteral("the file goes on after its last item."));
     return in.error();
 }
 
@@ -110,6 +117,10 @@ std::optional<FileError> ReadProgressText(const QString& content, const QString&
 }
 
 std::optional<FileError> ReadProgress(const QString& path, TrainerState& state) {
+    if (QFileInfo(path).size() > kMaxProgressBytes)
+        return FileError{QFileInfo(path).fileName(), 0, 0,
+                         QStringLiteral("the file is far larger than any progress file (%1 bytes).")
+                             .arg(QFileInfo(path).size())};
     Result<ItemReader> opened = ItemReader::open(path);
     if (!opened) return opened.error();
     return readStoredState(opened.value(), state);
@@ -160,12 +171,16 @@ public:
             problems_ << QStringLiteral("%1 is %2, not a value it can take.").arg(field).arg(value);
     }
     void question(const QString& field, int value) {
-        if (value != 0 && !bank_.question(value))
+        if (value != 0 && !bank_.question(value)) {
             problems_ << QStringLiteral("%1 is %2, which is no question of the bank.").arg(field).arg(value);
+            ++missing_;
+        }
     }
     void group(const QString& field, int value) {
-        if (value != 0 && !bank_.group(value))
+        if (value != 0 && !bank_.group(value)) {
             problems_ << QStringLiteral("%1 is %2, which is no group of the bank.").arg(field).arg(value);
+            ++missing_;
+        }
     }
     void layoutCode(const QString& field, int value) {
         if (value == 0) return;  // an empty place
@@ -175,6 +190,7 @@ public:
     }
 
     QStringList problems_;
+    int missing_ = 0;  // of the problems, references the bank cannot resolve
 
 private:
     const QuestionBank& bank_;
@@ -182,9 +198,107 @@ private:
 
 QString at(const char* field, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(field)).arg(i); }
 
+int sum9(const RangeArray<int16, 1, 10>& a) { return std::accumulate(a.begin(), a.begin() + 9, 0); }
+
+// The fields checked against each other: values that each lie in range but
+// that no sequence of exercises can leave together, such as more questions
+// right first time than asked, which would run a pass past its end or make
+// the repeat count negative.
+void CheckConsistency(Checker& c, const TrainerState& s) {
+    auto need = [&c](bool holds, const QString& problem) {
+        if (!holds) c.problems_ << problem;
+    };
+    need(s.CumAsked >= 0 && s.CumRightFirst >= 0 && s.CumRightFirst <= s.CumAsked,
+         QStringLiteral("CumRightFirst is %1 with CumAsked %2.").arg(s.CumRightFirst).arg(s.CumAsked));
+    for (int i = 1; i <= 10; ++i)
+        need(s.SecAsked(i) >= 0 && s.SecRightFirst(i) >= 0 && s.SecRightFirst(i) <= s.SecAsked(i),
+             QStringLiteral("SecRightFirst(%1) is %2 with SecAsked(%1) %3.")
+                 .arg(i).arg(s.SecRightFirst(i)).arg(s.SecAsked(i)));
+
+    const int run = s.Mode % 10;  // 1 to 6 while an exercise is under way or finished
+    if (s.Mode == mode::AtSelection || s.Mode == mode::StoredOffset || run == 0 || run > 6) {
+        // Outside an exercise the counters belong to the last one left, if any.
+        need(s.QstNmbr <= std::max<int>(s.TotQuEx, 0) && s.RepeatCount <= std::max<int>(s.TotQuEx, 0),
+             QStringLiteral("QstNmbr %1 and RepeatCount %2 do not fit TotQuEx %3.")
+                 .arg(s.QstNmbr).arg(s.RepeatCount).arg(s.TotQuEx));
+        return;
+    }
+    // Stored 12 is also how viewing a specified question is kept, even on a
+    // first run, so a finished first pass cannot be told from it by Mode.
+    const bool firstPass = run == mode::FirstRound || run == mode::FirstRoundFinished;
+    if (!firstPass)
+        need(s.TotQuEx > 0, QStringLiteral("TotQuEx is 0 during an exercise (Mode %1).").arg(s.Mode));
+    need(s.QstNmbr <= s.TotQuEx,
+         QStringLiteral("QstNmbr is %1, past the exercise of %2 questions.").arg(s.QstNmbr).arg(s.TotQuEx));
+    need(s.RepeatCount <= s.TotQuEx,
+         QStringLiteral("RepeatCount is %1, more than the %2 questions of the exercise.")
+             .arg(s.RepeatCount).arg(s.TotQuEx));
+    const int asked = sum9(s.SecAsked);
+    need(asked <= s.TotQuEx,
+         QStringLiteral("the sections count %1 questions asked in an exercise of %2.").arg(asked).arg(s.TotQuEx));
+
+    if (run == mode::FirstRound || run == mode::FirstRoundFinished ||
+        run == mode::Repeat || run == mode::RepeatFinished) {
+        need(s.RightFirstCount <= s.QstNmbr,
+             QStringLiteral("RightFirstCount is %1 with QstNmbr %2.").arg(s.RightFirstCount).arg(s.QstNmbr));
+    }
+    if (run == mode::Repeat) {
+        need(s.QstNmbr <= s.RepeatCount,
+             QStringLiteral("QstNmbr is %1, past the %2 repeated questions.").arg(s.QstNmbr).arg(s.RepeatCount));
+    }
+    // The questions of the pass so far sit on the stack below the current
+    // place; a finished first pass has all of them there, and the repeat
+    // list holds as many entries as its count says.
+    const int onStack = firstPass ? s.QstNmbr : s.TotQuEx;
+    for (int p = 61 - onStack; p <= 60; ++p)
+        need(s.Stack(p) != 0, QStringLiteral("Stack(%1) is empty, but the exercise is at question %2.")
+                                  .arg(p).arg(s.QstNmbr));
+    if (run != mode::FirstRound)
+        for (int i = 1; i <= s.RepeatCount; ++i)
+            need(s.RepeatList(i).ItemN != 0,
+                 QStringLiteral("RepeatList(%1) is empty, but RepeatCount is %2.").arg(i).arg(s.RepeatCount));
+}
+
 }  // namespace
 
+namespace {
+Checker CheckAll(const TrainerState& s, const QuestionBank& bank);
+}
+
 QStringList CheckProgress(const TrainerState& s, const QuestionBank& bank) {
+    return CheckAll(s, bank).problems_;
+}
+
+bool OnlyMissingFromBank(const TrainerState& s, const QuestionBank& bank) {
+    const Checker c = CheckAll(s, bank);
+    return !c.problems_.isEmpty() && c.missing_ == c.problems_.size();
+}
+
+void DropMissingQuestions(TrainerState& s, const QuestionBank& bank) {
+    const auto missing = [&bank](int itemN) { return itemN != 0 && !bank.question(itemN); };
+    ClearExerciseForSelection(s);
+    s.WrongList.fill(ListEntry{});
+    if (missing(s.LastItemN)) s.LastItemN = 0;
+    for (int p = 1; p <= 100; ++p) {
+        bool gone = missing(s.Stack(p));
+        if (p >= 31 && p <= 60) {
+            gone = gone || (s.LGp(1, p) != 0 && !bank.group(s.LGp(1, p)));
+            for (int k = 2; k <= 15; ++k) gone = gone || missing(s.LGp(k, p));
+        }
+        if (!gone) continue;
+        s.Stack(p) = 0;
+        if (p < 31 || p > 60) continue;
+        s.LayoutCode(p) = s.FigureId(p) = s.RightPos(p) = 0;
+        s.StemText(p) = s.CommentText(p) = QString();
+        for (int k = 1; k <= 15; ++k) s.LGp(k, p) = 0;
+        for (int o = 1; o <= 4; ++o) s.ShownOptions(o, p) = QString();
+        if (p >= 51)
+            for (int k = 1; k <= 4; ++k) s.SDet(k, p) = QString();
+    }
+}
+
+namespace {
+Checker CheckAll(const TrainerState& s, const QuestionBank& bank) {
     Checker c(bank);
     c.oneOf(QStringLiteral("Mode"), s.Mode, {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 21, 22});
     c.flag(QStringLiteral("MouseOnly"), s.MouseOnly);
@@ -232,7 +346,9 @@ QStringList CheckProgress(const TrainerState& s, const QuestionBank& bank) {
             c.group(entry + QStringLiteral(".GroupKey"), e.GroupKey);
         }
     }
-    return c.problems_;
+    CheckConsistency(c, s);
+    return c;
 }
+}  // namespace
 
 }  // namespace pelbry

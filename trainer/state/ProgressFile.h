@@ -16,6 +16,11 @@ class QuestionBank;
 // or the single line "0" for nothing stored.
 constexpr int kProgressLines = 1228;
 
+// A file larger than this is refused unread: a full exercise of the longest
+// questions stays far below it, and a runaway file would otherwise be read
+// whole and quoted in the message.
+constexpr qint64 kMaxProgressBytes = 4 * 1024 * 1024;
+
 // Reads the stored fields from the file's text into state. Reads only Mode
 // when the first value is 0. name is how messages refer to the file.
 std::optional<FileError> ReadProgressText(const QString& content, const QString& name,
@@ -23,9 +28,21 @@ std::optional<FileError> ReadProgressText(const QString& content, const QString&
 std::optional<FileError> ReadProgress(const QString& path, TrainerState& state);
 
 // The values of a progress file that would index past an array, name no
-// question or group of the bank, or lie outside their field's range; one
-// sentence each, empty when the state is sound. Only meaningful when Mode != 0.
+// question or group of the bank, lie outside their field's range, or do not
+// fit together (counts against positions and lists, section tallies against
+// totals, the stack against the mode); one sentence each, empty when the
+// state is sound. Only meaningful when Mode != 0.
 QStringList CheckProgress(const TrainerState& state, const QuestionBank& bank);
+
+// True when every problem CheckProgress finds is a question or group the
+// bank does not have (the bank changed since the file was saved).
+bool OnlyMissingFromBank(const TrainerState& state, const QuestionBank& bank);
+
+// Drops what refers to questions the bank no longer has: the exercise under
+// way (as the way back to the selection screen does, and its wrong list),
+// and every stack place of a missing question with its data. Cumulative
+// scores, settings, rotation and cursors stay.
+void DropMissingQuestions(TrainerState& state, const QuestionBank& bank);
 
 // The mode as stored at exit: 22 becomes 2, then 0 to 6 become 10 to 16;
 // every other value is kept.

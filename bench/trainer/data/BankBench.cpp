@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "check/BankCheck.h"
+#include "data/ConfigFiles.h"
 #include "data/ItemWriter.h"
 #include "data/QuestionBank.h"
 #include "state/ProgressFile.h"
@@ -104,5 +106,38 @@ void BM_WriteAndReadProgress(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteAndReadProgress)->Unit(benchmark::kMicrosecond);
+
+// What start-up adds to reading the bank: its structural checks, on the
+// shipped bank (the budget is 10 ms) and on a bank of nine full sections.
+void BM_StartUpBankChecksShipped(benchmark::State& state) {
+    const QString folder = QStringLiteral(SHIPPED_BANK);
+    TrainerState config;
+    ReadSylStuff(QDir(folder).filePath(QStringLiteral("SylStuff.rae")), config);
+    Result<QuestionBank> bank = QuestionBank::load(folder, config);
+    if (!bank) return state.SkipWithError("shipped bank did not load");
+    for (auto _ : state) benchmark::DoNotOptimize(CheckBankStructure(bank.value(), config));
+}
+BENCHMARK(BM_StartUpBankChecksShipped)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpBankChecksFullSize(benchmark::State& state) {
+    GeneratedBank& g = Bank();
+    Result<QuestionBank> bank = QuestionBank::load(g.dir.path(), g.config);
+    if (!bank) return state.SkipWithError("bank did not load");
+    for (auto _ : state) benchmark::DoNotOptimize(CheckBankStructure(bank.value(), g.config));
+}
+BENCHMARK(BM_StartUpBankChecksFullSize)->Unit(benchmark::kMillisecond);
+
+// The stored progress checked against the bank, fields and their fit.
+void BM_CheckProgress(benchmark::State& state) {
+    GeneratedBank& g = Bank();
+    Result<QuestionBank> bank = QuestionBank::load(g.dir.path(), g.config);
+    TrainerState s;
+    s.Mode = 21, s.ColourLevel = 1, s.CftTop = s.NcftTop = ScoreColumnFoot;
+    s.CursorM = s.CursorF = s.CursorX = s.CursorS = s.CursorW = s.CursorE = 1;
+    s.CursorC = s.CursorI = s.CursorY = s.CursorK = s.CursorL = 1;
+    for (int p = 1; p <= 60; ++p) s.Stack(p) = static_cast<int16>(1000 + p);
+    for (auto _ : state) benchmark::DoNotOptimize(CheckProgress(s, bank.value()));
+}
+BENCHMARK(BM_CheckProgress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -66,12 +66,20 @@ CoilWindingResult CalculateCoil(const QString& diameterMm, const QString& length
     const auto d = ReadNumber(diameterMm, locale);
     const auto length = ReadNumber(lengthMm, locale);
     if (!d || !length) return r;
+    if (!(*d > 0) || !(*length > 0)) {
+        r.refusal = QStringLiteral("Diameter and length must be positive");
+        return r;
+    }
     if (*length < *d) {
         r.message = QStringLiteral("The diameter cannot be larger than the length");
         return r;
     }
     auto inductance = ReadNumber(inductanceMicroHenry, locale);
     if (!inductance) return r;
+    if (!(*inductance > 0)) {
+        r.refusal = QStringLiteral("Inductance must be positive");
+        return r;
+    }
     if (dustCore) *inductance = *inductance * 2 / 3;
     // L = r^2 N^2 / (9r + 10l) with r and l in inches, solved for N.
     const double turns = std::trunc(std::sqrt((*d * 0.70866 + *length * 1.5748) * *inductance) /

@@ -28,11 +28,13 @@ extern const std::array<WireFit, 16> kWireFitTable;
 // "Calculate" of the coil page. `Label68` is emptied and "on a single layer
 // coil." hidden first, so a run always changes them; then either a message
 // box is due, or `Label68` holds the winding, or the run was abandoned
-// (an unreadable box, a root or division that fails).
+// (an unreadable box, a root or division that fails). Sizes that are not
+// positive are refused with the reason.
 struct CoilWindingResult {
     QString Label68;
     bool showLabel69 = false;
     std::optional<QString> message;
+    QString refusal;
 };
 CoilWindingResult CalculateCoil(const QString& diameterMm, const QString& lengthMm,
                                 const QString& inductanceMicroHenry, bool dustCore,

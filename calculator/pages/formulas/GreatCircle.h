@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 namespace dovetone {
 
@@ -23,5 +24,21 @@ struct DistanceTexts {
     QString km;
 };
 DistanceTexts DistanceTextsOfArc(float arc, const QLocale& locale);
+
+// The beam headings from one position to another, in degrees true (0 North,
+// 90 East): the short path along the great circle and the long path, its
+// opposite. Worked in exact radians, not the distance's printed constants,
+// since an antenna is turned by it. Nothing when the two positions coincide
+// or are antipodes (every heading is a great circle) or the first is a pole
+// (every heading is South or North).
+struct BeamHeadings {
+    double shortPath = 0;
+    double longPath = 0;
+};
+std::optional<BeamHeadings> BeamHeading(double latFrom, double lonEastFrom, double latTo,
+                                        double lonEastTo);
+
+// "57° short path, 237° long path", in whole degrees 0 to 359.
+QString BeamHeadingText(const BeamHeadings& headings);
 
 }  // namespace dovetone

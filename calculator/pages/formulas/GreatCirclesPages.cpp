@@ -33,22 +33,27 @@ std::pair<QString, QString> SplitDegrees(float v, const QLocale& locale) {
 }
 
 // Degrees plus minutes of a typed coordinate, negated for the other
-// hemisphere. Nothing when unreadable or above the limit; the limit is
+// hemisphere. Refused when unreadable or above the limit; the limit is
 // compared with the typed sign, so -190 passes.
-std::optional<double> SignedDegrees(const QString& degrees, const QString& minutes, double limit,
-                                    bool negate, const QLocale& locale) {
+Outcome<double> SignedDegrees(const QString& degrees, const QString& minutes, double limit,
+                              const QString& what, bool negate, const QLocale& locale) {
     const auto v = ReadDegreesAndMinutes(degrees, minutes, locale);
-    if (!v || *v > limit) return std::nullopt;
+    if (!v) return v;
+    if (*v > limit)
+        return Outcome<double>::Refused(what + QStringLiteral(" must be at most ") +
+                                        ShortForm(limit, locale) + QStringLiteral("\u00b0"));
     return negate ? -*v : *v;
 }
 
 }  // namespace
 
-std::optional<double> ReadDegreesAndMinutes(const QString& degrees, const QString& minutes,
-                                            const QLocale& locale) {
+Outcome<double> ReadDegreesAndMinutes(const QString& degrees, const QString& minutes,
+                                      const QLocale& locale) {
     const auto d = ReadNumber(degrees, locale);
     const auto m = ReadNumber(minutes, locale);
     if (!d || !m) return std::nullopt;
+    if (!(*m >= 0 && *m < 60))
+        return Outcome<double>::Refused(QStringLiteral("Minutes must be from 0 to under 60"));
     return *d + *m / 60.0;
 }
 
@@ -63,10 +68,17 @@ PointerReadouts ReadPointer(MapPoint pointer, MapPoint reference, bool reference
         const float arc =
             GreatCircleArc(reference.lat, pointer.lat, std::fabs(reference.west - pointer.west));
         r.Label76 = DistanceText(arc, locale);
+        r.heading = HeadingFromReference(reference, true, -pointer.west, pointer.lat);
     }
     r.Label105 =
         QStringLiteral("   ") + LocatorFromLatLong(-pointer.west, pointer.lat).value_or(QString());
     return r;
+}
+
+QString HeadingFromReference(MapPoint reference, bool referenceSet, double lonEast, double lat) {
+    if (!referenceSet) return kNoResult;
+    const auto headings = BeamHeading(reference.lat, -reference.west, lat, lonEast);
+    return headings ? BeamHeadingText(*headings) : kNoResult;
 }
 
 ReferenceLabels SetReference(MapPoint point, const QLocale& locale) {
@@ -86,24 +98,34 @@ MapClick ClickOnMap(MapPoint pointer, const QLocale& locale) {
     std::tie(click.split.latDegrees, click.split.latMinutes) = SplitDegrees(r.lat, locale);
     click.split.east = r.west < 0;
     click.split.south = r.lat < 0;
+    click.locator = LocatorFromLatLong(-pointer.west, pointer.lat).value_or(QString());
     return click;
 }
 
-std::optional<GreatCircles2Result> CalculateGreatCircles2(const LocationBoxes& first,
-                                                          const LocationBoxes& second,
-                                                          const QLocale& locale) {
-    const auto long1 = SignedDegrees(first.lonDegrees, first.lonMinutes, 180, first.east, locale);
-    const auto long2 =
-        SignedDegrees(second.lonDegrees, second.lonMinutes, 180, second.east, locale);
-    const auto lat1 = SignedDegrees(first.latDegrees, first.latMinutes, 90, first.south, locale);
-    const auto lat2 = SignedDegrees(second.latDegrees, second.latMinutes, 90, second.south, locale);
-    if (!long1 || !long2 || !lat1 || !lat2) return std::nullopt;
-    const float arc = GreatCircleArc(static_cast<float>(*lat1), static_cast<float>(*lat2),
-                                     static_cast<float>(std::fabs(*long1 - *long2)));
+Outcome<GreatCircles2Result> CalculateGreatCircles2(const LocationBoxes& first,
+                                                    const LocationBoxes& second,
+                                                    const QLocale& locale) {
+    const QString longitude = QStringLiteral("Longitude");
+    const QString latitude = QStringLiteral("Latitude");
+    const Outcome<double> coordinates[] = {
+        SignedDegrees(first.lonDegrees, first.lonMinutes, 180, longitude, first.east, locale),
+        SignedDegrees(second.lonDegrees, second.lonMinutes, 180, longitude, second.east, locale),
+        SignedDegrees(first.latDegrees, first.latMinutes, 90, latitude, first.south, locale),
+        SignedDegrees(second.latDegrees, second.latMinutes, 90, latitude, second.south, locale)};
+    for (const auto& c : coordinates)
+        if (!c) return Outcome<GreatCircles2Result>::Refused(c.reason());
+    const double long1 = *coordinates[0];  // West-positive, as the map holds it
+    const double long2 = *coordinates[1];
+    const double lat1 = *coordinates[2];
+    const double lat2 = *coordinates[3];
+    const float arc = GreatCircleArc(static_cast<float>(lat1), static_cast<float>(lat2),
+                                     static_cast<float>(std::fabs(long1 - long2)));
     if (!AllFinite({arc})) return std::nullopt;
+    const auto headings = BeamHeading(lat1, -long1, lat2, -long2);
     return GreatCircles2Result{
         QStringLiteral("Distance between locations = ") + DistanceText(arc, locale),
-        {static_cast<float>(*long1), static_cast<float>(*lat1)}};
+        headings ? BeamHeadingText(*headings) : kNoResult,
+        {static_cast<float>(long1), static_cast<float>(lat1)}};
 }
 
 }  // namespace dovetone

@@ -5,9 +5,11 @@
 
 namespace dovetone {
 
-std::optional<HfTrapResult> CalculateHfTrap(const QString& frequencyMHz, const QLocale& locale) {
+Outcome<HfTrapResult> CalculateHfTrap(const QString& frequencyMHz, const QLocale& locale) {
     const auto f = ReadNumber(frequencyMHz, locale);
     if (!f) return std::nullopt;
+    if (!(*f > 0))
+        return Outcome<HfTrapResult>::Refused(QStringLiteral("Frequency must be positive"));
     const double c = 1e6 / (*f * 6.284 * 200);
     const double l = 200 / (*f * 6.284);
     if (!AllFinite({c, l})) return std::nullopt;

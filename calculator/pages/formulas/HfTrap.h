@@ -4,15 +4,17 @@
 #include <QString>
 #include <optional>
 
+#include "Outcome.h"
+
 namespace dovetone {
 
 // "Calculate" of the trap page: L and C that both have 200 ohms of reactance
 // at the frequency, `Label49` ("L = ...uH") and `Label50` ("C = ... pF").
-// Nothing for an unreadable or zero frequency.
+// Nothing for an unreadable frequency; one that is not positive is refused.
 struct HfTrapResult {
     QString Label49;
     QString Label50;
 };
-std::optional<HfTrapResult> CalculateHfTrap(const QString& frequencyMHz, const QLocale& locale);
+Outcome<HfTrapResult> CalculateHfTrap(const QString& frequencyMHz, const QLocale& locale);
 
 }  // namespace dovetone

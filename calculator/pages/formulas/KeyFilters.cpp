@@ -4,7 +4,8 @@ namespace dovetone {
 
 bool NumericKeyPasses(QChar key, const QLocale& locale) {
     const char16_t c = key.unicode();
-    if (c == kBackspace || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9')) return true;
+    if (c == kBackspace || c == u'-' || c == u'.' || c == u',' || (c >= u'0' && c <= u'9'))
+        return true;
     const QString separator = locale.decimalPoint();
     return separator.size() == 1 && separator[0] == key;
 }

@@ -9,10 +9,11 @@ namespace dovetone {
 
 inline constexpr char16_t kBackspace = 8;
 
-// The key filter of every numeric box: backspace, "-", "." and the digits
-// pass; so does the locale's own decimal separator, without which a user
-// whose separator is a comma could type no fraction at all. The filter does
-// not look at the position of a sign or the number of points.
+// The key filter of every numeric box: backspace, "-", the digits and both
+// decimal points, "." and ",", pass whatever the locale (a dropped comma
+// would turn "1,5" into 15); so does the locale's own decimal separator where
+// it is neither. The filter does not look at the position of a sign or the
+// number of points.
 bool NumericKeyPasses(QChar key, const QLocale& locale);
 
 // The attenuation spin box refuses "." and "-".

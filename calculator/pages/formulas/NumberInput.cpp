@@ -35,8 +35,14 @@ std::optional<double> ReadNumber(const QString& text, const QLocale& locale) {
         ++i;
     }
     qsizetype mantissaDigits = digitsFrom(i);
-    if (!separator.isEmpty() && trimmed.mid(i, separator.size()) == separator) {
-        i += separator.size();
+    const auto pointAt = [&](qsizetype at) -> qsizetype {
+        if (at < trimmed.size() && (trimmed[at] == u'.' || trimmed[at] == u',')) return 1;
+        if (!separator.isEmpty() && trimmed.mid(at, separator.size()) == separator)
+            return separator.size();
+        return 0;
+    };
+    if (const qsizetype point = pointAt(i)) {
+        i += point;
         plain.push_back('.');
         mantissaDigits += digitsFrom(i);
     }

@@ -8,7 +8,8 @@
 namespace dovetone {
 
 // Reads the text of a numeric box: blanks around it, an optional sign,
-// digits with at most one decimal separator of the locale, and an optional
+// digits with at most one decimal point, written "." or "," in every locale
+// (or as the locale's own separator where that is neither), and an optional
 // exponent ("E5", "e-3"). Anything else, an empty box, or a number too large
 // for a double gives nothing, which makes the page abandon its calculation.
 std::optional<double> ReadNumber(const QString& text, const QLocale& locale);

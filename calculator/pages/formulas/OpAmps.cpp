@@ -1,5 +1,6 @@
 #include "OpAmps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Chop.h"
@@ -11,6 +12,25 @@ QString OpAmpInputCaption(OpAmpType type) {
     return QStringLiteral("Enter input voltage") +
            (type == OpAmpType::Differential ? QStringLiteral("s ") : QStringLiteral(" ")) +
            QStringLiteral(" [mVolts]");
+}
+
+OpAmpTypeView ChooseOpAmpType(int listIndex) {
+    // The list, the type and the picture share one order.
+    static const char* const kPictures[] = {"OpAmpInverting", "OpAmpNonInverting",
+                                            "OpAmpDifferential"};
+    const int index = std::clamp(listIndex, 0, 2);
+    OpAmpTypeView view;
+    view.type = static_cast<OpAmpType>(index);
+    view.differential = view.type == OpAmpType::Differential;
+    view.Label2 = view.differential ? QStringLiteral("V1") : QStringLiteral("V in");
+    view.picture = QLatin1String(kPictures[index]);
+    view.caption = OpAmpInputCaption(view.type);
+    return view;
+}
+
+OpAmpResult OpAmpChoiceCaptions() {
+    return {QStringLiteral("Rb ="), QStringLiteral("Rc ="), QStringLiteral("V out ="),
+            QStringLiteral("V gain ="), QStringLiteral("dB gain =")};
 }
 
 OpAmpResult CalculateOpAmp(OpAmpType type, const QString& vIn, const QString& v2, const QString& ra,

@@ -14,7 +14,7 @@ struct WholeDegrees {
 };
 
 // Whole degrees and whole minutes, both truncated.
-WholeDegrees SplitWhole(float v, const QLocale& locale) {
+WholeDegrees SplitWhole(double v, const QLocale& locale) {
     const double degrees = std::trunc(v);
     const double minutes = std::trunc(std::fabs(v - degrees) * 60.0);
     return {Chop(std::fabs(degrees), 5, 1, locale), Chop(minutes, 5, 1, locale)};
@@ -27,21 +27,28 @@ QString DegreesText(const WholeDegrees& split, const QString& hemisphere) {
 
 }  // namespace
 
-std::optional<QString> LocatorOfLocation(const LocationBoxes& entered, const QLocale& locale) {
+Outcome<QString> LocatorOfLocation(const LocationBoxes& entered, const QLocale& locale) {
+    using R = Outcome<QString>;
     const auto lonTyped = ReadDegreesAndMinutes(entered.lonDegrees, entered.lonMinutes, locale);
     const auto latTyped = ReadDegreesAndMinutes(entered.latDegrees, entered.latMinutes, locale);
-    if (!lonTyped || !latTyped) return std::nullopt;
+    if (!lonTyped) return R::Refused(lonTyped.reason());
+    if (!latTyped) return R::Refused(latTyped.reason());
     double lon = *lonTyped;
     double lat = *latTyped;
-    if (std::fabs(lon) > 180 || std::fabs(lat) > 90) return std::nullopt;
+    if (std::fabs(lon) > 180) return R::Refused(QStringLiteral("Longitude must be at most 180\u00b0"));
+    if (std::fabs(lat) > 90) return R::Refused(QStringLiteral("Latitude must be at most 90\u00b0"));
     if (!entered.east) lon = -lon;
     if (entered.south) lat = -lat;
-    return LocatorFromLatLong(lon, lat);
+    const auto locator = LocatorFromLatLong(lon, lat);
+    if (!locator) return std::nullopt;
+    return *locator;
 }
 
-std::optional<LocatorLocation> LocationOfLocator(const QString& locator, const QLocale& locale) {
+Outcome<LocatorLocation> LocationOfLocator(const QString& locator, const QLocale& locale) {
     const auto position = LatLongFromLocator(locator);
-    if (!position) return std::nullopt;
+    if (!position)
+        return Outcome<LocatorLocation>::Refused(
+            QStringLiteral("A locator has 4 or 6 characters: letters, digits, letters"));
     LocatorLocation r;
     r.position = *position;
     const WholeDegrees lon = SplitWhole(position->lon, locale);
@@ -61,10 +68,11 @@ QString MarkerLabelText(const QString& locatorBox) {
 MapCopy CopyToMap(LatLong position, const MapView& view, int labelWidth, ScrollPosition current,
                   bool scrollToMarker, const QLocale& locale) {
     MapCopy copy;
-    copy.marker = PlaceMarker(position.lon, position.lat, view);
+    copy.marker = PlaceMarker(static_cast<float>(position.lon), static_cast<float>(position.lat), view);
     if (scrollToMarker) copy.scroll = ScrollToMarker(copy.marker, view);
     copy.label = PlaceMarkerLabel(copy.marker, labelWidth, copy.scroll.value_or(current));
-    copy.reference = SetReference({-position.lon, position.lat}, locale);
+    copy.reference =
+        SetReference({static_cast<float>(-position.lon), static_cast<float>(position.lat)}, locale);
     return copy;
 }
 

@@ -11,22 +11,24 @@
 namespace dovetone {
 
 // "Calculate" of "Enter location": the locator for `Label104` and the
-// locator box. Nothing for an unreadable box or a position beyond 180
-// degrees of longitude or 90 of latitude (either sign).
-std::optional<QString> LocatorOfLocation(const LocationBoxes& entered, const QLocale& locale);
+// locator box. Nothing for an unreadable box; refused for a position beyond
+// 180 degrees of longitude or 90 of latitude (either sign) or minutes outside
+// 0 to under 60.
+Outcome<QString> LocatorOfLocation(const LocationBoxes& entered, const QLocale& locale);
 
 // "Calculate" of "Enter QRA Locator": the centre of the locator's smallest
 // square, its texts `Label98` and `Label99`, and the whole degrees and minutes
 // it puts into "Enter location" (`Edit34` to `Edit37` and the two choices).
-// Nothing for a locator shorter than six characters or with a non-digit in
-// the third or fourth place.
+// A four-character locator gives its square's centre. Refused, with the
+// reason, for any other length below six or a non-digit in the third or
+// fourth place.
 struct LocatorLocation {
     LatLong position;
     QString Label98;
     QString Label99;
     LocationBoxes entered;
 };
-std::optional<LocatorLocation> LocationOfLocator(const QString& locator, const QLocale& locale);
+Outcome<LocatorLocation> LocationOfLocator(const QString& locator, const QLocale& locale);
 
 // The marker label's text for the locator box's text.
 QString MarkerLabelText(const QString& locatorBox);

@@ -7,10 +7,10 @@
 
 namespace dovetone {
 
-std::optional<QString> CalculateRadioHorizon(const QString& height, bool metres,
-                                             const QLocale& locale) {
+Outcome<QString> CalculateRadioHorizon(const QString& height, bool metres, const QLocale& locale) {
     auto h = ReadNumber(height, locale);
     if (!h) return std::nullopt;
+    if (*h < 0) return Outcome<QString>::Refused(QStringLiteral("Height must not be negative"));
     if (metres) *h *= kFeetPerMetre;
     const double miles = std::sqrt(2 * *h);
     if (!AllFinite({miles, miles * kKmPerMile})) return std::nullopt;

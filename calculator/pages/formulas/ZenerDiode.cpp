@@ -21,6 +21,10 @@ ZenerResult CalculateZener(const QString& vMax, const QString& vMin, const QStri
     const auto min = ReadNumber(vMin, locale);
     const auto vz = ReadNumber(vZener, locale);
     const auto load = ReadNumber(loadMilliAmps, locale);
+    if (load && *load < 0) {
+        r.refusal = QStringLiteral("Load current must not be negative");
+        return r;
+    }
     if (max && min && vz && load && *vz + 0.8 > *min) {
         r.message = QStringLiteral("The minimum input voltage is too low.");
         return r;

@@ -10,9 +10,11 @@ namespace dovetone {
 // `Label18`, the Zener voltage and power in `Label19`; or the message when
 // the minimum input leaves less than 0.8 V across the resistor (the labels
 // then keep their texts). An unreadable box or a load current of -10 mA
-// leaves the labels with their number parts empty.
+// leaves the labels with their number parts empty. A negative load current
+// is refused with the reason and no label is given.
 struct ZenerResult {
     std::optional<QString> message;
+    QString refusal;
     std::optional<QString> Label18;
     std::optional<QString> Label19;
 };

@@ -193,6 +193,7 @@ void Form1::FormShow() {
         map_->ScrollToStart();
     }
 
+    options_.settings.removeStaleSaveCopies();
     const SettingsRead read = ReadSettings(options_.settings.read());
     const CalculatorSettings& s = read.settings;
     auto* circles2 = Pages_->findChild<GreatCircles2Page*>(QStringLiteral("circles2"));
@@ -202,6 +203,11 @@ void Form1::FormShow() {
     if (qras) qras->locator->setText(s.Loc);
 
     if (QWidget* coil = Page("coil")) Pages_->setCurrentPage(coil);
+    if (options_.settings.userFileUnreadable()) {
+        Message(QStringLiteral("The settings file %1 cannot be read. The calculator starts with "
+                               "the usual settings and leaves that file as it is when it closes.")
+                    .arg(options_.settings.userPath()));
+    }
     if (read.memoUnreadable) {
         // The old program stopped its start-up here, leaving the window half
         // set up; the colour is only cosmetic, so say so and carry on in green.

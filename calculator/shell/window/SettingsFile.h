@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "shell/SettingsCodec.h"
 
@@ -19,14 +21,28 @@ public:
 
     const QString& userPath() const { return userPath_; }
 
-    // The file's text; empty when there is no file at all.
+    // The file's text; empty when there is no file at all. When the user's
+    // own file cannot be read, the shipped copy's.
     QString read() const;
 
-    // Writes the settings over the current text, keeping its other lines.
-    // False when the file could not be written; the old file is then intact.
+    // The user's own file exists but cannot be read (no permission, a
+    // folder in its place): it is then never written over.
+    bool userFileUnreadable() const;
+
+    // Removes the temporary copies a save cut short leaves beside the user's
+    // file (its name, a dot and six letters or digits); returns how many.
+    int removeStaleSaveCopies() const;
+
+    // Writes the settings over the current file, keeping its other lines
+    // byte for byte. False when the file could not be written, or when the
+    // user's own file could not be read; the old file is then intact.
     bool write(const CalculatorSettings& settings) const;
 
 private:
+    // The bytes a save starts from: the user's file, or the shipped copy
+    // while the user has none; nothing when the user's file is unreadable.
+    std::optional<QByteArray> currentBytes() const;
+
     QString userPath_;
     QString shippedPath_;
 };

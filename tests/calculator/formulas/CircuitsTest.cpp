@@ -87,6 +87,23 @@ TEST_P(OpAmpTable, Labels) {
 INSTANTIATE_TEST_SUITE_P(OpAmps, OpAmpTable, testing::ValuesIn(kOpAmps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The type choice as the page shows it, without the page.
+TEST(OpAmps, TypeChoiceShowsTheStagesBoxesAndPicture) {
+    const OpAmpTypeView inverting = ChooseOpAmpType(0);
+    EXPECT_EQ(inverting.type, OpAmpType::Inverting);
+    EXPECT_EQ(inverting.Label2, QStringLiteral("V in"));
+    EXPECT_FALSE(inverting.differential);
+    EXPECT_EQ(inverting.picture, QStringLiteral("OpAmpInverting"));
+    EXPECT_EQ(ChooseOpAmpType(1).picture, QStringLiteral("OpAmpNonInverting"));
+    const OpAmpTypeView differential = ChooseOpAmpType(2);
+    EXPECT_EQ(differential.Label2, QStringLiteral("V1"));
+    EXPECT_TRUE(differential.differential);
+    EXPECT_EQ(differential.caption, QStringLiteral("Enter input voltages  [mVolts]"));
+    // No entry chosen (-1) shows the first type.
+    EXPECT_EQ(ChooseOpAmpType(-1).type, OpAmpType::Inverting);
+    EXPECT_EQ(OpAmpChoiceCaptions().Label6, QStringLiteral("Rc ="));
+}
+
 TEST(OpAmps, InputCaptionHasTwoBlanksBeforeTheBracket) {
     EXPECT_EQ(OpAmpInputCaption(OpAmpType::Inverting),
               QStringLiteral("Enter input voltage  [mVolts]"));
@@ -158,14 +175,28 @@ TEST(Zener, DefaultsSayTheInputIsTooLow) {
     EXPECT_FALSE(r.Label19.has_value());
 }
 
-TEST(Zener, UnreadableOrMinusTenMilliampsEmptiesTheNumbers) {
-    for (const char* load : {"-10", "", "x"}) {
+TEST(Zener, UnreadableLoadEmptiesTheNumbers) {
+    for (const char* load : {"", "x"}) {
         const ZenerResult r = CalculateZener(QStringLiteral("15"), QStringLiteral("12"),
                                              QStringLiteral("5.6"), QString::fromLatin1(load), kC);
         EXPECT_FALSE(r.message.has_value()) << load;
         EXPECT_EQ(r.Label18, QStringLiteral("R =  Ohms.    Watt.")) << load;
         EXPECT_EQ(r.Label19, QStringLiteral("ZD =  volts.   Watt.")) << load;
     }
+}
+
+TEST(Zener, NegativeLoadCurrentIsRefused) {
+    const ZenerResult r = CalculateZener(QStringLiteral("15"), QStringLiteral("12"),
+                                         QStringLiteral("5.6"), QStringLiteral("-50"),
+                                         QLocale::c());
+    EXPECT_EQ(r.refusal, QStringLiteral("Load current must not be negative"));
+    EXPECT_FALSE(r.Label18);
+    EXPECT_FALSE(r.message);
+    // -10 mA, whose 10 mA Zener current divided by nothing, is refused the same way.
+    EXPECT_EQ(CalculateZener(QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("5.6"),
+                             QStringLiteral("-10"), QLocale::c())
+                  .refusal,
+              QStringLiteral("Load current must not be negative"));
 }
 
 TEST(Zener, OneWattExactlyIsSingular) {

@@ -56,6 +56,21 @@ TEST_P(CoilTable, WindsOrSays) {
 INSTANTIATE_TEST_SUITE_P(Coil, CoilTable, testing::ValuesIn(kCoils),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Sizes that wind no coil are refused with the reason, not answered with
+// "0 turns": the page shows it beside a dash.
+TEST(Coil, NonsenseSizesAreRefused) {
+    const auto refusal = [](const char* d, const char* l, const char* uh) {
+        return CalculateCoil(QString::fromLatin1(d), QString::fromLatin1(l),
+                             QString::fromLatin1(uh), false, kC)
+            .refusal;
+    };
+    EXPECT_EQ(refusal("10", "20", "0"), QStringLiteral("Inductance must be positive"));
+    EXPECT_EQ(refusal("10", "20", "-1"), QStringLiteral("Inductance must be positive"));
+    EXPECT_EQ(refusal("0", "20", "1"), QStringLiteral("Diameter and length must be positive"));
+    EXPECT_EQ(refusal("10", "-20", "1"), QStringLiteral("Diameter and length must be positive"));
+    EXPECT_EQ(refusal("10", "20", "1"), QString());
+}
+
 TEST(WireTable, LinesAsShown) {
     const QStringList lines = WireTableText().split(u'\n');
     ASSERT_EQ(lines.size(), 17);
@@ -108,6 +123,11 @@ TEST(HfTrap, OneMegahertz) {
 TEST(HfTrap, ZeroFrequencyAbandons) {
     EXPECT_FALSE(CalculateHfTrap(QStringLiteral("0"), kC));
     EXPECT_FALSE(CalculateHfTrap(QString(), kC));
+    // A cleared box reads 0 and a negative one would give negative parts.
+    EXPECT_EQ(CalculateHfTrap(QStringLiteral("0"), kC).reason(),
+              QStringLiteral("Frequency must be positive"));
+    EXPECT_EQ(CalculateHfTrap(QStringLiteral("-7"), kC).reason(),
+              QStringLiteral("Frequency must be positive"));
 }
 
 TEST(Resonance, FrequencyFromInductanceAndCapacitance) {

@@ -94,6 +94,85 @@ TEST(GreatCircles2, LondonToNewYork) {
     EXPECT_NEAR(r->reference.lat, 51.5, 1e-6);
 }
 
+// Beam headings against the worked example of Ed Williams' Aviation
+// Formulary (LAX 33 57' N 118 24' W to JFK 40 38' N 73 47' W: initial true
+// course 1.150035 rad = 65.892 degrees) and the cardinal directions.
+TEST(BeamHeading, PublishedCourseAndCardinalDirections) {
+    const auto lax = BeamHeading(33 + 57 / 60.0, -(118 + 24 / 60.0), 40 + 38 / 60.0,
+                                 -(73 + 47 / 60.0));
+    ASSERT_TRUE(lax);
+    EXPECT_NEAR(lax->shortPath, 65.892, 0.001);
+    EXPECT_NEAR(lax->longPath, 245.892, 0.001);
+    struct Case {
+        const char* name;
+        double lat1, lon1, lat2, lon2, heading;
+    };
+    const Case cases[] = {
+        {"EastAlongTheEquator", 0, 0, 0, 90, 90},
+        {"WestAlongTheEquator", 0, 10, 0, -80, 270},
+        {"NorthAlongAMeridian", 10, 20, 60, 20, 0},
+        {"SouthAlongAMeridian", 60, 20, 10, 20, 180},
+        {"ToTheNorthPole", -40, 100, 90, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto h = BeamHeading(c.lat1, c.lon1, c.lat2, c.lon2);
+        ASSERT_TRUE(h) << c.name;
+        EXPECT_NEAR(h->shortPath, c.heading, 1e-9) << c.name;
+        EXPECT_NEAR(h->longPath, std::fmod(c.heading + 180, 360), 1e-9) << c.name;
+    }
+}
+
+TEST(BeamHeading, NoneWhereEveryDirectionLeadsThere) {
+    EXPECT_FALSE(BeamHeading(51.5, -0.1, 51.5, -0.1));  // the same place
+    EXPECT_FALSE(BeamHeading(30, 10, -30, -170));        // antipodes
+    EXPECT_FALSE(BeamHeading(90, 0, 10, 10));            // from the pole
+    EXPECT_EQ(BeamHeadingText({359.6, 179.6}), QStringLiteral("0\u00b0 short path, 180\u00b0 long path"));
+}
+
+// London to New York: 288.3 degrees true by the same spherical formula.
+TEST(GreatCircles2, GivesTheBeamHeadingFromTheFirstLocation) {
+    const auto r = CalculateGreatCircles2(Boxes("0", "7", false, "51", "30", false),
+                                          Boxes("74", "0", false, "40", "43", false), kC);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->heading, QStringLiteral("288\u00b0 short path, 108\u00b0 long path"));
+    const auto same = CalculateGreatCircles2(Boxes("1", "30", true, "10", "0", true),
+                                             Boxes("1", "30", true, "10", "0", true), kC);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->heading, kNoResult);
+}
+
+TEST(GreatCircles2, NonsenseIsRefusedWithItsReason) {
+    const LocationBoxes zero = Boxes("0", "0", false, "0", "0", false);
+    EXPECT_EQ(CalculateGreatCircles2(Boxes("0", "60", false, "0", "0", false), zero, kC).reason(),
+              QStringLiteral("Minutes must be from 0 to under 60"));
+    EXPECT_EQ(CalculateGreatCircles2(zero, Boxes("0", "0", false, "0", "-1", false), kC).reason(),
+              QStringLiteral("Minutes must be from 0 to under 60"));
+    EXPECT_EQ(CalculateGreatCircles2(Boxes("190", "0", false, "0", "0", false), zero, kC).reason(),
+              QStringLiteral("Longitude must be at most 180\u00b0"));
+    EXPECT_EQ(CalculateGreatCircles2(zero, Boxes("0", "0", false, "91", "0", false), kC).reason(),
+              QStringLiteral("Latitude must be at most 90\u00b0"));
+    EXPECT_TRUE(CalculateGreatCircles2(Boxes("0", "59.9", false, "0", "0", false), zero, kC));
+}
+
+TEST(QraPage, FourCharacterLocatorGivesTheSquareCentre) {
+    const auto r = LocationOfLocator(QStringLiteral("IO91"), kC);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->position.lon, -1.0);
+    EXPECT_DOUBLE_EQ(r->position.lat, 51.5);
+    EXPECT_EQ(r->Label98, QStringLiteral("1.0 degrees, 0.0 minutes  West"));
+    EXPECT_EQ(r->Label99, QStringLiteral("51.0 degrees, 30.0 minutes  North"));
+    EXPECT_EQ(LocationOfLocator(QStringLiteral("IO91W"), kC).reason(),
+              QStringLiteral("A locator has 4 or 6 characters: letters, digits, letters"));
+}
+
+TEST(QraPage, TypedEdgeGivesTheSquareAboveIt) {
+    // 51 30' N 0 07' W lies on the bottom edge of IO91WM, not in IO91WL.
+    EXPECT_EQ(LocatorOfLocation(Boxes("0", "7", false, "51", "30", false), kC),
+              QStringLiteral("IO91WM"));
+    EXPECT_EQ(LocatorOfLocation(Boxes("0", "60", false, "51", "30", false), kC).reason(),
+              QStringLiteral("Minutes must be from 0 to under 60"));
+}
+
 TEST(GreatCircles2, SamePlaceIsZero) {
     const auto r = CalculateGreatCircles2(Boxes("1", "30", true, "10", "0", true),
                                           Boxes("1", "30", true, "10", "0", true), kC);
@@ -188,6 +267,27 @@ TEST(MapPage, ClickSplitsDegreesAndMinutes) {
     EXPECT_EQ(east.split.lonMinutes, QStringLiteral("30.6"));
     EXPECT_TRUE(east.split.east);
     EXPECT_TRUE(east.split.south);
+}
+
+// A click takes the locator the pointer readout shows at the same pixel, not
+// one of the rounded degrees and minutes the boxes receive.
+TEST(MapPage, ClickGivesTheLocatorOfThePointerReadout) {
+    const MapView view;
+    for (int x = 0; x < view.width; x += 7)
+        for (int y = 0; y < view.height; y += 5) {
+            const MapPoint p = PointerPosition(x, y, view);
+            const QString shown = ReadPointer(p, {}, false, kC).Label105.trimmed();
+            ASSERT_EQ(ClickOnMap(p, kC).locator, shown) << x << "," << y;
+        }
+}
+
+TEST(MapPage, HeadingFromTheReferenceOnceSet) {
+    const MapPoint london{7 / 60.0f, 51.5f};
+    const MapPoint newYork{74.0f, 40 + 43 / 60.0f};
+    EXPECT_FALSE(ReadPointer(newYork, london, false, kC).heading);
+    EXPECT_EQ(ReadPointer(newYork, london, true, kC).heading,
+              QStringLiteral("288\u00b0 short path, 108\u00b0 long path"));
+    EXPECT_EQ(ReadPointer(london, london, true, kC).heading, kNoResult);
 }
 
 TEST(MapPage, HairFromZeroBecomesZero) {

@@ -50,9 +50,14 @@ TEST(Satellite, ThreeHundredKilometres) {
     EXPECT_EQ(r->Label55, QStringLiteral("Velocity = 7.73 km/sec"));
     EXPECT_EQ(r->Label56, QStringLiteral("Max. visibility = 8.67 Mins"));
     EXPECT_EQ(r->Label52, QStringLiteral("= 1979 Km"));
-    EXPECT_EQ(r->Label53, QStringLiteral("= 3793 Km"));
+    // The footprint's radius, the arc the picture marks: R acos(R / (R + h))
+    // = 6375 x acos(6375 / 6675) = 1918.5 km (220 km per degree gave its
+    // diameter, 3793, against the radius).
+    EXPECT_EQ(r->Label53, QStringLiteral("= 1919 Km"));
+    // f v / c = 145 MHz x 7.7275 km/s / 299792.458 km/s = 3737.6 Hz (3.36 Hz
+    // per MHz per km/s made it 3.765 kHz).
     EXPECT_EQ(CalculateDoppler(QStringLiteral("145"), r->velocity, kC),
-              QStringLiteral("\u00b13.765 kHz"));
+              QStringLiteral("\u00b13.738 kHz"));
 }
 
 TEST(Satellite, BelowTheSurfaceAbandons) {
@@ -71,7 +76,7 @@ TEST(Satellite, OnTheSurfaceSeesNothing) {
 
 TEST(Doppler, NegativeBeaconShowsTheSize) {
     EXPECT_EQ(CalculateDoppler(QStringLiteral("-145"), 7.7275f, kC),
-              QStringLiteral("\u00b13.765 kHz"));
+              QStringLiteral("\u00b13.738 kHz"));
     EXPECT_FALSE(CalculateDoppler(QStringLiteral("x"), 7.7f, kC));
 }
 

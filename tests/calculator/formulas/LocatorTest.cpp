@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "pages/formulas/KeyFilters.h"
 #include "pages/formulas/Locator.h"
 
@@ -97,8 +99,75 @@ TEST(LatLongFromLocator, RoundTripsEverySubsquareOfAField) {
         }
 }
 
+// Whole-minute positions on a subsquare's edge belong to the subsquare above
+// and to the right; each expected locator is worked in whole minutes (a
+// subsquare is 5' by 2.5').
+const LocatorCase kEdges[] = {
+    // 51 30' N: (90 x 60 + 3090) / 2.5 = 3396, subsquare 3396 mod 24 = 12, "M".
+    {"LondonBottomEdgeIsM", -(7.0 / 60), 51 + 30.0 / 60, "IO91WM"},
+    {"OriginIsJJ00AA", 0, 0, "JJ00AA"},
+    {"SquareCornerEastOfGreenwich", 2, 48, "JN18AA"},
+    // 0 05' E: (180 x 60 + 5) / 5 = 2161, 2161 mod 24 = 1, "B".
+    {"SubsquareEdgeEast", 5.0 / 60, 51 + 30.0 / 60, "JO01BM"},
+    // 151 15' E, 33 50' S: 3975 -> Q 5 P, 1348 -> F 6 E.
+    {"SouthernEdges", 151 + 15.0 / 60, -(33 + 50.0 / 60), "QF56PE"},
+    // 72 40' W, 41 45' N: 1288 -> F 3 Q, 3162 -> N 1 S.
+    {"WesternEdges", -(72 + 40.0 / 60), 41 + 45.0 / 60, "FN31QS"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, LocatorFromLatLongTable, testing::ValuesIn(kEdges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The locator of a whole-minute position by integer arithmetic alone.
+QString ExactLocator(int lonMinutesEast, int latMinutesNorth) {
+    const int e = (lonMinutesEast + 180 * 60) / 5;
+    const int n = (latMinutesNorth + 90 * 60) * 2 / 5;
+    QString s;
+    s += QChar(u'A' + e / 240);
+    s += QChar(u'A' + n / 240);
+    s += QChar(u'0' + e / 24 % 10);
+    s += QChar(u'0' + n / 24 % 10);
+    s += QChar(u'A' + e % 24);
+    s += QChar(u'A' + n % 24);
+    return s;
+}
+
+// Every whole minute of latitude along two meridians and every whole minute of
+// longitude along two parallels, typed as degrees plus minutes / 60 as the
+// page reads them: a fifth of them lie on an edge.
+TEST(LocatorFromLatLong, EveryWholeMinuteGivesTheExactSquare) {
+    const auto typed = [](int minutes) {
+        const int whole = std::abs(minutes);
+        const double v = whole / 60 + (whole % 60) / 60.0;
+        return minutes < 0 ? -v : v;
+    };
+    int mismatches = 0;
+    for (int lat = -90 * 60; lat < 90 * 60; ++lat)
+        for (int lon : {-7, 151 * 60 + 15})
+            if (LocatorFromLatLong(typed(lon), typed(lat)) != ExactLocator(lon, lat)) ++mismatches;
+    for (int lon = -180 * 60; lon < 180 * 60; ++lon)
+        for (int lat : {51 * 60 + 30, -(33 * 60 + 50)})
+            if (LocatorFromLatLong(typed(lon), typed(lat)) != ExactLocator(lon, lat)) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+}
+
+// A four-character locator names a square of 2 by 1 degrees: its centre.
+TEST(LatLongFromLocator, FourCharactersGiveTheSquareCentre) {
+    const auto io91 = LatLongFromLocator(QStringLiteral("io91"));
+    ASSERT_TRUE(io91);
+    EXPECT_DOUBLE_EQ(io91->lon, -1.0);
+    EXPECT_DOUBLE_EQ(io91->lat, 51.5);
+    const auto qf56 = LatLongFromLocator(QStringLiteral("QF56"));
+    ASSERT_TRUE(qf56);
+    EXPECT_DOUBLE_EQ(qf56->lon, 151.0);
+    EXPECT_DOUBLE_EQ(qf56->lat, -33.5);
+    EXPECT_EQ(LocatorFromLatLong(qf56->lon, qf56->lat)->left(4), QStringLiteral("QF56"));
+}
+
 TEST(LatLongFromLocator, RefusesShortTextAndNonDigits) {
     EXPECT_EQ(LatLongFromLocator(QStringLiteral("IO91W")), std::nullopt);
+    EXPECT_EQ(LatLongFromLocator(QStringLiteral("IO9")), std::nullopt);
+    EXPECT_EQ(LatLongFromLocator(QStringLiteral("IOX1")), std::nullopt);
     EXPECT_EQ(LatLongFromLocator(QStringLiteral("IOX1WM")), std::nullopt);
     EXPECT_EQ(LatLongFromLocator(QStringLiteral("IO9 WM")), std::nullopt);
 }

@@ -49,6 +49,10 @@ public:
     void operator()(const std::optional<QString>& text) {
         if (text) (*this)(*text);
     }
+    // A refusal's reason can hold a number too ("less than 100 ...").
+    void operator()(const Outcome<QString>& text) {
+        (*this)(text ? *text : text.reason());
+    }
     int checked() const { return checked_; }
 
 private:
@@ -148,6 +152,22 @@ TEST(CeilOfSingle, IgnoresSinglePrecisionNoiseOnly) {
     EXPECT_EQ(CeilOfSingle(34.09), 35);
     EXPECT_EQ(CeilOfSingle(12345.3), 12346);
     EXPECT_EQ(CeilOfSingle(-2.5), -2);
+}
+
+// Values truly above a whole number by more than a float's noise round up,
+// as the ceiling says: a millionth of tolerance swallowed these.
+TEST(CeilOfSingle, RoundsUpWhatIsTrulyAbove) {
+    EXPECT_EQ(CeilOfSingle(30366.0273), 30367);
+    EXPECT_EQ(CeilOfSingle(4306.00127), 4307);
+    // Through the pages: tan(acos(6375 / 31028)) x 6375 = 30366.03 km.
+    const auto sat = CalculateSatellite(QStringLiteral("24653"), QLocale::c());
+    ASSERT_TRUE(sat);
+    EXPECT_EQ(sat->Label52, QStringLiteral("= 30367 Km"));
+    // 10^6 / (6.284 x 4.738 x 7.8) = 4306.001 pF.
+    const auto filter = CalculateHfFilter(QStringLiteral("4.738"), QStringLiteral("68"),
+                                          QStringLiteral("78"), QStringLiteral("10"), QLocale::c());
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->Label42, QStringLiteral("Cc = 4307 pF"));
 }
 
 TEST(CeilOfSingle, HundredNanofaradsStayHundred) {

@@ -2,6 +2,7 @@
 
 #include "pages/formulas/KeyFilters.h"
 #include "pages/formulas/NumberInput.h"
+#include "pages/formulas/Outcome.h"
 
 using namespace dovetone;
 
@@ -39,9 +40,14 @@ const ReadCase kRead[] = {
     {"NoHex", "0x10", false, std::nullopt},
     {"TooLarge", "1e999", false, std::nullopt},
     {"CommaLocaleReadsComma", "2,5", true, 2.5},
-    {"CommaLocaleRefusesPoint", "2.5", true, std::nullopt},
-    {"PointLocaleRefusesComma", "2,5", false, std::nullopt},
+    // Either point is the decimal point in every locale: a comma typed in
+    // English must not silently become 25, nor a point in German vanish.
+    {"CommaLocaleReadsPoint", "2.5", true, 2.5},
+    {"PointLocaleReadsComma", "2,5", false, 2.5},
+    {"CommaLocaleLeadingPoint", ".5", true, 0.5},
     {"NoGroupSeparators", "1,000.5", false, std::nullopt},
+    {"NoGroupSeparatorsInCommaLocale", "1.000,5", true, std::nullopt},
+    {"MixedPointsAreTwoPoints", "1,2.3", false, std::nullopt},
 };
 
 class ReadNumberTable : public testing::TestWithParam<ReadCase> {};
@@ -65,10 +71,10 @@ TEST(ReadWholeNumber, SpinBoxTexts) {
     EXPECT_EQ(ReadWholeNumber(QStringLiteral("99999999999")), std::nullopt);
 }
 
-TEST(NumericKeyFilter, LettersAndCommaAreDiscarded) {
+TEST(NumericKeyFilter, LettersAreDiscardedBothPointsPass) {
     const QLocale c = QLocale::c();
     EXPECT_FALSE(NumericKeyPasses(u'a', c));
-    EXPECT_FALSE(NumericKeyPasses(u',', c));
+    EXPECT_TRUE(NumericKeyPasses(u',', c));
     EXPECT_FALSE(NumericKeyPasses(u'e', c));
     EXPECT_FALSE(NumericKeyPasses(u' ', c));
     for (char16_t k : {u'-', u'.', u'0', u'9', kBackspace})
@@ -86,6 +92,14 @@ TEST(SpinKeyFilter, RefusesPointAndMinus) {
     EXPECT_FALSE(SpinKeyPasses(u'.'));
     EXPECT_FALSE(SpinKeyPasses(u'-'));
     EXPECT_TRUE(SpinKeyPasses(u'3'));
+}
+
+TEST(WithoutResult, KeepsTheCaptionAndShowsADash) {
+    EXPECT_EQ(WithoutResult(QStringLiteral("La = 7.97 uH")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("La =")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("La = \u2014")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("25.620 Miles. (41.220 Km).")), kNoResult);
+    EXPECT_EQ(WithoutResult(QString()), kNoResult);
 }
 
 TEST(EmptyBoxRule, ClearedBoxShowsZero) {

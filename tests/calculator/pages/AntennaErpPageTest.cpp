@@ -55,14 +55,16 @@ void AntennaErpPageTest::calculates_data() {
     QTest::addColumn<QString>("loss");
     QTest::addColumn<QString>("power");
     QTest::newRow("TenWattsAt145MHzIntoUr67AndTwoElementYagi")
-        << QStringList{"10", "145", "20"} << 4 << 2 << "Total cable loss = 1.95 dB"
-        << "Power out = 32.7 Watts (ERP)";
-    QTest::newRow("TwelveMHzUsesTheLowColumn")
-        << QStringList{"100", "12", "10"} << 0 << 0 << "Total cable loss = 2.00 dB"
-        << "Power out = 102.3 Watts (ERP)";
-    QTest::newRow("UnreadableLengthKeepsTheLabels")
-        << QStringList{"10", "145", "-"} << 4 << 2 << "Total cable loss = "
-        << "Power out = ";
+        << QStringList{"10", "145", "20"} << 4 << 2 << "Total cable loss = 1.53 dB"
+        << "Power out = 22.0 Watts ERP (over a dipole)";
+    // RG-58C/U at 12 MHz: 0.46 + 0.62 x ln 1.2 / ln 5 = 0.527 dB per 10 m
+    // (Belden 8262); 100 W into 2.1 dBi less 0.53 dB = 143.6 W EIRP, 87.5 W ERP.
+    QTest::newRow("TwelveMHzOnRg58")
+        << QStringList{"100", "12", "10"} << 0 << 0 << "Total cable loss = 0.53 dB"
+        << "Power out = 87.5 Watts ERP (over a dipole)";
+    QTest::newRow("UnreadableLengthClearsTheLabels")
+        << QStringList{"10", "145", "-"} << 4 << 2 << "Total cable loss = \u2014"
+        << "Power out = \u2014";
 }
 
 void AntennaErpPageTest::calculates() {
@@ -99,13 +101,18 @@ void AntennaErpPageTest::otherAntennaLetsTheUserTypeTheGain() {
     QCOMPARE(Background(gain), Standard(gain, QPalette::Base));
     QCOMPARE(page->focusWidget(), gain);
     QVERIFY(!gain->isReadOnly());
-    // With the gain box empty, "Calculate" changes nothing.
+    // With the gain box empty, "Calculate" shows no power and says why.
     Click(Child<QPushButton>(page.get(), "Button28"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label157")->text(), QStringLiteral("Power out = "));
+    QCOMPARE(Child<QLabel>(page.get(), "Label157")->text(), QStringLiteral("Power out = \u2014"));
+    QCOMPARE(Child<QLabel>(page.get(), "HintLine")->text(),
+             QStringLiteral("Every box needs a number"));
     Type(gain, QStringLiteral("7.1"));
     Click(Child<QPushButton>(page.get(), "Button28"));
     QCOMPARE(Child<QLabel>(page.get(), "Label157")->text(),
-             QStringLiteral("Power out = 32.7 Watts (ERP)"));
+             QStringLiteral("Power out = 22.0 Watts ERP (over a dipole)"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label159")->text(),
+             QStringLiteral("Power out = 36.1 Watts EIRP (over isotropic)"));
+    QVERIFY(Child<QLabel>(page.get(), "HintLine")->text().isEmpty());
 
     Choose(antenna, 3);
     QCOMPARE(gain->text(), QStringLiteral("10.1"));

@@ -26,6 +26,7 @@ private slots:
     void startState();
     void designsTheLadder_data();
     void designsTheLadder();
+    void impossibleRatioLeavesNoStaleDesign();
 };
 
 void HfFiltersPageTest::startState() {
@@ -46,8 +47,14 @@ void HfFiltersPageTest::designsTheLadder_data() {
     QTest::newRow("Defaults") << "1"
                               << QStringList{"La = 7.97 uH", "Lb = 7.97 uH", "Ca = 3183 pF",
                                              "Cb = 6366 pF", "Cc = 3183 pF"};
-    QTest::newRow("QBelowOneKeepsTheLabels")
-        << "0.5" << QStringList{"La =", "Lb =", "Ca =", "Cb =", "Cc ="};
+    QTest::newRow("QBelowOneShowsDashes")
+        << "0.5" << QStringList{"La = \u2014", "Lb = \u2014", "Ca = \u2014", "Cb = \u2014",
+                               "Cc = \u2014"};
+    // Q 2 at 1 MHz: both halves the same pi section, XL = 2 Q R / (Q^2 + 1)
+    // = 40 ohms, 6.365 uH each, shown rounded up.
+    QTest::newRow("QTwoIsSymmetric")
+        << "2" << QStringList{"La = 6.38 uH", "Lb = 6.38 uH", "Ca = 6366 pF", "Cb = 12732 pF",
+                              "Cc = 6366 pF"};
 }
 
 void HfFiltersPageTest::designsTheLadder() {
@@ -58,6 +65,27 @@ void HfFiltersPageTest::designsTheLadder() {
     Type(Child<QLineEdit>(page.get(), "Edit17"), q);
     Click(Child<QPushButton>(page.get(), "Button5"));
     QCOMPARE(Results(page.get()), results);
+}
+
+// A 50 to 200 ohm filter cannot be made at Q 1: the 50/50 design must not
+// stay beside the new R out.
+void HfFiltersPageTest::impossibleRatioLeavesNoStaleDesign() {
+    auto page = Shown<HfFiltersPage>();
+    QVERIFY(page);
+    Click(Child<QPushButton>(page.get(), "Button5"));
+    QCOMPARE(Results(page.get()).first(), QStringLiteral("La = 7.97 uH"));
+    Type(Child<QLineEdit>(page.get(), "Edit16"), QStringLiteral("200"));
+    Click(Child<QPushButton>(page.get(), "Button5"));
+    QCOMPARE(Results(page.get()), (QStringList{"La = \u2014", "Lb = \u2014", "Ca = \u2014",
+                                               "Cb = \u2014", "Cc = \u2014"}));
+    QCOMPARE(Child<QLabel>(page.get(), "HintLine")->text(),
+             QStringLiteral("Output resistance must be less than 100 \u03a9 at Q 1"));
+    // Typed with a comma in an English locale, 1,5 is one and a half.
+    Type(Child<QLineEdit>(page.get(), "Edit16"), QStringLiteral("50"));
+    Type(Child<QLineEdit>(page.get(), "Edit14"), QStringLiteral("1,5"));
+    Click(Child<QPushButton>(page.get(), "Button5"));
+    QCOMPARE(Results(page.get()).first(), QStringLiteral("La = 5.31 uH"));
+    QVERIFY(Child<QLabel>(page.get(), "HintLine")->text().isEmpty());
 }
 
 }  // namespace

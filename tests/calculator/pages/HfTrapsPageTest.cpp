@@ -18,7 +18,7 @@ class HfTrapsPageTest : public QObject {
 private slots:
     void startState();
     void givesTheTrap();
-    void clearedFrequencyShowsZeroAndKeepsTheLabels();
+    void clearedFrequencyShowsZeroAndDashes();
 };
 
 void HfTrapsPageTest::startState() {
@@ -40,15 +40,17 @@ void HfTrapsPageTest::givesTheTrap() {
     QCOMPARE(Child<QLabel>(page.get(), "Label50")->text(), QStringLiteral("C = 795.6700 pF"));
 }
 
-void HfTrapsPageTest::clearedFrequencyShowsZeroAndKeepsTheLabels() {
+void HfTrapsPageTest::clearedFrequencyShowsZeroAndDashes() {
     auto page = Shown<HfTrapsPage>();
     QVERIFY(page);
     auto* frequency = Child<QLineEdit>(page.get(), "Edit18");
     Type(frequency, QString());
     QCOMPARE(frequency->text(), QStringLiteral("0"));
     Click(Child<QPushButton>(page.get(), "Button6"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label49")->text(), QStringLiteral("L ="));
-    QCOMPARE(Child<QLabel>(page.get(), "Label50")->text(), QStringLiteral("C ="));
+    QCOMPARE(Child<QLabel>(page.get(), "Label49")->text(), QStringLiteral("L = \u2014"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label50")->text(), QStringLiteral("C = \u2014"));
+    QCOMPARE(Child<QLabel>(page.get(), "HintLine")->text(),
+             QStringLiteral("Frequency must be positive"));
 }
 
 }  // namespace

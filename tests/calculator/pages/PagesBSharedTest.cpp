@@ -54,9 +54,9 @@ void PagesBSharedTest::keyFilter() {
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     auto* edit = Child<QLineEdit>(shown.get(), qPrintable(box));
-    // "a" and "," are dropped; sign and point pass wherever they are typed.
+    // "a" is dropped; sign and both points pass wherever they are typed.
     Type(edit, QStringLiteral("1a,2-.5"));
-    QCOMPARE(edit->text(), QStringLiteral("12-.5"));
+    QCOMPARE(edit->text(), QStringLiteral("1,2-.5"));
 }
 
 void PagesBSharedTest::pageFits_data() {

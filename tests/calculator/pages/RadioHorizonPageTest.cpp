@@ -44,9 +44,9 @@ void RadioHorizonPageTest::givesTheDistance_data() {
     QTest::newRow("ClickOnFeetRecalculates") << "100"
                                              << "RadioButton2"
                                              << "14.140 Miles. (22.750 Km).";
-    QTest::newRow("NegativeHeightKeepsTheLabel") << "-100"
-                                                 << "Button3"
-                                                 << "";
+    QTest::newRow("NegativeHeightShowsADash") << "-100"
+                                              << "Button3"
+                                              << "\u2014";
 }
 
 void RadioHorizonPageTest::givesTheDistance() {

@@ -32,6 +32,7 @@ private slots:
     void startState();
     void orbitThenDoppler();
     void heightBelowTheSurfaceChangesNothing();
+    void refusedHeightClearsTheLastOrbit();
     void globeLabelsSitBesideTheMarkings();
 };
 
@@ -54,23 +55,41 @@ void SatellitesPageTest::orbitThenDoppler() {
     Click(Child<QPushButton>(page.get(), "Button7"));
     QCOMPARE(OrbitTexts(page.get()),
              (QStringList{"Period = 90.47 Mins", "Velocity = 7.73 km/sec",
-                          "Max. visibility = 8.67 Mins", "= 1979 Km", "= 3793 Km"}));
+                          "Max. visibility = 8.67 Mins", "= 1979 Km", "= 1919 Km"}));
     QVERIFY(DopplerUsable(page.get()));
     auto* beacon = Child<QLineEdit>(page.get(), "Edit47");
     QCOMPARE(beacon->palette().color(QPalette::Base),
              beacon->style()->standardPalette().color(QPalette::Base));
     Type(beacon, QStringLiteral("145"));
     Click(Child<QPushButton>(page.get(), "Button21"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label127")->text(), QStringLiteral("±3.765 kHz"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label127")->text(), QStringLiteral("±3.738 kHz"));
 }
 
 void SatellitesPageTest::heightBelowTheSurfaceChangesNothing() {
     auto page = Shown<SatellitesPage>();
     QVERIFY(page);
-    const QStringList before = OrbitTexts(page.get());
     Type(Child<QLineEdit>(page.get(), "Edit19"), QStringLiteral("-7000"));
     Click(Child<QPushButton>(page.get(), "Button7"));
-    QCOMPARE(OrbitTexts(page.get()), before);
+    QCOMPARE(OrbitTexts(page.get()),
+             (QStringList{"Period = \u2014", "Velocity = \u2014", "Max. visibility = \u2014",
+                          "\u2014", "\u2014"}));
+    QVERIFY(!DopplerUsable(page.get()));
+}
+
+// A refused height after a good one leaves no orbit, and no Doppler shift of
+// the old satellite's velocity, standing beside it.
+void SatellitesPageTest::refusedHeightClearsTheLastOrbit() {
+    auto page = Shown<SatellitesPage>();
+    QVERIFY(page);
+    Click(Child<QPushButton>(page.get(), "Button7"));
+    Type(Child<QLineEdit>(page.get(), "Edit47"), QStringLiteral("145"));
+    Click(Child<QPushButton>(page.get(), "Button21"));
+    Type(Child<QLineEdit>(page.get(), "Edit19"), QStringLiteral("-10"));
+    Click(Child<QPushButton>(page.get(), "Button7"));
+    QCOMPARE(OrbitTexts(page.get()).first(), QStringLiteral("Period = \u2014"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label127")->text(), QStringLiteral("\u2014"));
+    QCOMPARE(Child<QLabel>(page.get(), "HintLine")->text(),
+             QStringLiteral("Height must not be negative"));
     QVERIFY(!DopplerUsable(page.get()));
 }
 

@@ -200,3 +200,37 @@ TEST(IniText, MissingKeyAndSection) {
 }
 
 }  // namespace
+
+// The file's own bytes survive a save: only the lines that change are written
+// anew, in the file's encoding and with its line ends.
+struct BytesCase {
+    const char* name;
+    QByteArray old;
+    QByteArray expected;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+const BytesCase kBytesCases[] = {
+    {"Windows1252CommentStays", "; caf\xE9 co\xFBte 5\x80\r\n[Data]\r\nSave=1\r\n",
+     "; caf\xE9 co\xFBte 5\x80\r\n[Data]\r\nSave=0\r\nTabs=0\r\nMemo=clGreen\r\n"},
+    {"ByteOrderMarkStays", "\xEF\xBB\xBF; \xE2\x82\xAC\r\n[Data]\r\nSave=0\r\n",
+     "\xEF\xBB\xBF; \xE2\x82\xAC\r\n[Data]\r\nSave=0\r\nTabs=0\r\nMemo=clGreen\r\n"},
+    {"LineFeedFileStaysSo", "[Data]\nSave=1\n; note\n",
+     "[Data]\nSave=0\n; note\nTabs=0\nMemo=clGreen\n"},
+    {"SameValuesKeepTheirSpelling", "[Data]\r\nSave = 0\r\nTabs=\"0\"\r\nMemo= clGreen\r\n",
+     "[Data]\r\nSave = 0\r\nTabs=\"0\"\r\nMemo= clGreen\r\n"},
+    {"LastLineWithoutEnd", "[Data]\r\nSave=0", "[Data]\r\nSave=0\r\nTabs=0\r\nMemo=clGreen\r\n"},
+    {"NewFile", "", "[Data]\r\nSave=0\r\nTabs=0\r\nMemo=clGreen\r\n"},
+};
+
+class SettingsBytes : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(SettingsBytes, UnchangedLinesStayByteForByte) {
+    const BytesCase& c = GetParam();
+    const QByteArray written = WriteSettingsBytes(c.old, CalculatorSettings{});
+    EXPECT_EQ(written.toStdString(), c.expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsBytes, testing::ValuesIn(kBytesCases),
+                         [](const auto& info) { return std::string(info.param.name); });

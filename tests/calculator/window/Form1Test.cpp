@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
+#include <unistd.h>
 
 #include "WindowFixture.h"
 #include "pages/widgets/HemisphereChoice.h"
@@ -23,6 +24,8 @@ private slots:
     void closeWritesSettings_data();
     void closeWritesSettings();
     void badMemoIsReportedAndStartUpFinishes();
+    void unreadableSettingsAreNeverWrittenOver_data();
+    void unreadableSettingsAreNeverWrittenOver();
     void singleRowOptionChangesTabsAndHeight();
     void viewMenuOnlyOnTheMap();
     void printWithoutPrinterSaysSo();
@@ -87,7 +90,7 @@ void Form1Test::closeWritesSettings_data() {
     QTest::newRow("Save checked writes the location")
         << true << QStringList{"[Data]",     "Save=1",   "Tabs=0",   "Memo=clGreen",
                                "Loc=IO91WM", "LongAD=0", "LongAM=7", "LatAD=51",
-                               "LatAM=31",   "LogA=0",   "LagA=0",   "Other=kept"}
+                               "LatAM=31",   "LogA=1",   "LagA=0",   "Other=kept"}
         << QStringList{"LongAD=12"};
     QTest::newRow("Save unchecked keeps earlier keys")
         << false << QStringList{"[Data]",    "Save=0",   "Tabs=0",    "Memo=clGreen",
@@ -100,6 +103,8 @@ void Form1Test::closeWritesSettings() {
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
     WindowFixture f;
+    // JO01, a square 1 degree East, is placed at start and makes the 1st
+    // location's longitude East (LogA=1).
     f.writeSettings("[Data]\r\nLongAD=12\r\nLoc=JO01\r\nOther=kept\r\n");
     f.open();
     f.find<QLineEdit>("locator")->setText(QStringLiteral("IO91WM"));
@@ -125,6 +130,38 @@ void Form1Test::badMemoIsReportedAndStartUpFinishes() {
     QVERIFY(!f.window->pages()->isMultiLine());
     QCOMPARE(f.find<QLineEdit>("Edit26")->text(), QStringLiteral("5"));
     QCOMPARE(f.window->pages()->currentPage()->objectName(), QStringLiteral("about"));
+}
+
+void Form1Test::unreadableSettingsAreNeverWrittenOver_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("link that leads nowhere readable") << QStringLiteral("loop");
+    QTest::newRow("file without read permission") << QStringLiteral("unreadable");
+}
+
+void Form1Test::unreadableSettingsAreNeverWrittenOver() {
+    QFETCH(QString, damage);
+    WindowFixture f;
+    const QByteArray kept = "; mine\r\n[Data]\r\nLoc=IO91WM\r\n[Other]\r\nX=1\r\n";
+    if (damage == QLatin1String("loop")) {
+        QVERIFY(QFile::link(f.settingsPath(), f.settingsPath()));
+    } else {
+        if (geteuid() == 0) QSKIP("root reads a file without read permission");
+        f.writeSettings(kept);
+        QFile::setPermissions(f.settingsPath(), QFile::WriteOwner);
+    }
+    f.open();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("cannot be read")));
+    f.window->close();
+    if (damage == QLatin1String("loop")) {
+        QCOMPARE(QFileInfo(f.settingsPath()).symLinkTarget(), QFileInfo(f.settingsPath()).absoluteFilePath());
+    } else {
+        QFile::setPermissions(f.settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile file(f.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+    }
+    QCOMPARE(f.messages.size(), 1);
 }
 
 void Form1Test::singleRowOptionChangesTabsAndHeight() {
@@ -183,8 +220,9 @@ void Form1Test::numericBoxesDropLettersAndCommas_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("a is dropped") << "1a2"
                                   << "12";
-    QTest::newRow("comma is dropped") << "1,5"
-                                      << "15";
+    // A dropped comma would turn 1,5 into 15 without a word.
+    QTest::newRow("comma passes as a decimal point") << "1,5"
+                                                     << "1,5";
     QTest::newRow("minus and point pass anywhere") << "1-.5."
                                                    << "1-.5.";
 }

@@ -51,6 +51,11 @@ private:
     }
 };
 
+// The line where the QRA page says why a conversion was refused.
+QLabel* QraHint(const WindowFixture& f) {
+    return f.find<QWidget>("qras")->findChild<QLabel*>(QStringLiteral("HintLine"));
+}
+
 void GreatCirclesPagesTest::pointerLocatorLetter_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("debug");
@@ -80,13 +85,17 @@ void GreatCirclesPagesTest::mapClickSetsReferenceAndFillsPages() {
     WindowFixture f;
     Open(f);
     auto* layer = Map(f)->Image13;
+    // At 0 degrees (x 600) the pointer readout names JO01AN; the click takes
+    // the same square, not one of the minutes rounded into the boxes.
+    QTest::mouseMove(layer, QPoint(600, 79));
+    QCOMPARE(Map(f)->Label105->text().trimmed(), QStringLiteral("JO01AN"));
     QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(600, 79));
-    // The reference snaps to the centre of the clicked square, IO91XN.
-    QCOMPARE(f.find<QLineEdit>("locator")->text(), QStringLiteral("IO91XN"));
-    QCOMPARE(f.find<QLabel>("Label104")->text(), QStringLiteral("IO91XN"));
-    QCOMPARE(Map(f)->Label72->text(), QStringLiteral("0.0 W"));
+    // The reference snaps to the centre of the clicked square, 0.04 E 51.56 N.
+    QCOMPARE(f.find<QLineEdit>("locator")->text(), QStringLiteral("JO01AN"));
+    QCOMPARE(f.find<QLabel>("Label104")->text(), QStringLiteral("JO01AN"));
+    QCOMPARE(Map(f)->Label72->text(), QStringLiteral("0.0 E"));
     QCOMPARE(Map(f)->Label74->text(), QStringLiteral("51.6 N"));
-    QCOMPARE(Map(f)->Label103->text(), QStringLiteral(" IO91XN "));
+    QCOMPARE(Map(f)->Label103->text(), QStringLiteral(" JO01AN "));
     QVERIFY(Map(f)->Image14->isVisibleTo(Map(f)));
     QCOMPARE(f.find<QLineEdit>("Edit36")->text(), QStringLiteral("51.0"));
     QCOMPARE(f.find<QLineEdit>("Edit28")->text(), QStringLiteral("51.0"));
@@ -96,6 +105,9 @@ void GreatCirclesPagesTest::mapClickSetsReferenceAndFillsPages() {
     QTest::mouseMove(layer, QPoint(700, 79));
     QVERIFY(Map(f)->Label76->text().contains(QStringLiteral(" miles.  (")));
     QVERIFY(Map(f)->Label76->text().endsWith(QStringLiteral(" km)")));
+    // And the beam heading from the reference to the pointer, 30 degrees East.
+    QVERIFY2(Map(f)->Heading->text().contains(QStringLiteral(" short path, ")),
+             qPrintable(Map(f)->Heading->text()));
 }
 
 void GreatCirclesPagesTest::mapClickKeepsDefaultLocation() {
@@ -114,8 +126,8 @@ void GreatCirclesPagesTest::greatCircles2Distance_data() {
     QTest::newRow("London to New York")
         << "0"
         << "Distance between locations = 3458.9 miles.  (5569.5 km)";
-    QTest::newRow("190 degrees does nothing") << "190"
-                                              << "";
+    QTest::newRow("190 degrees is refused") << "190"
+                                            << "\u2014";
     QTest::newRow("-190 degrees passes the limit") << "-190"
                                                    << "*";
 }
@@ -194,12 +206,24 @@ void GreatCirclesPagesTest::qraLocationToLocator() {
     QTest::mouseClick(f.find<QPushButton>("Button13"), Qt::LeftButton);
     QCOMPARE(f.find<QLabel>("Label104")->text(), QStringLiteral("IO91WM"));
     QCOMPARE(f.find<QLineEdit>("locator")->text(), QStringLiteral("IO91WM"));
-    // An empty box abandons the conversion silently.
+    // An empty box abandons the conversion: no stale locator beside it.
     f.find<QLineEdit>("Edit35")->clear();
     f.find<QLineEdit>("locator")->clear();
     QTest::mouseClick(f.find<QPushButton>("Button13"), Qt::LeftButton);
-    QCOMPARE(f.find<QLabel>("Label104")->text(), QStringLiteral("IO91WM"));
+    QCOMPARE(f.find<QLabel>("Label104")->text(), QStringLiteral("\u2014"));
+    QCOMPARE(QraHint(f)->text(), QStringLiteral("Every box needs a number"));
     QVERIFY(f.find<QLineEdit>("locator")->text().isEmpty());
+    // Minutes of 60 are nonsense, refused with the reason.
+    Type(f.find<QLineEdit>("Edit35"), QStringLiteral("60"));
+    QTest::mouseClick(f.find<QPushButton>("Button13"), Qt::LeftButton);
+    QCOMPARE(QraHint(f)->text(),
+             QStringLiteral("Minutes must be from 0 to under 60"));
+    // Typed on an edge, 0 07' W 51 30' N lies in IO91WM, not IO91WL.
+    Type(f.find<QLineEdit>("Edit35"), QStringLiteral("7"));
+    Type(f.find<QLineEdit>("Edit37"), QStringLiteral("30"));
+    QTest::mouseClick(f.find<QPushButton>("Button13"), Qt::LeftButton);
+    QCOMPARE(f.find<QLabel>("Label104")->text(), QStringLiteral("IO91WM"));
+    QVERIFY(QraHint(f)->text().isEmpty());
 }
 
 void GreatCirclesPagesTest::locatorKeyFilter_data() {

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "TestBank.h"
 #include "check/BankCheck.h"
+#include "data/ConfigFiles.h"
+#include "data/QuestionBank.h"
 
 using namespace pelbry;
 using namespace pelbry::test;
@@ -284,22 +287,131 @@ const FaultCase kFaultCases[] = {
      "for one line, so it would be shown as it stands."},
 };
 
+// One of the problems is the case's own, of its kind and with its message.
+void ExpectProblem(const std::vector<BankProblem>& problems, const FaultCase& c, const char* which) {
+    std::vector<std::string> found;
+    for (const BankProblem& p : ofFault(problems, c.fault)) found.push_back(p.message().toStdString());
+    EXPECT_TRUE(std::find(found.begin(), found.end(), std::string(c.message)) != found.end())
+        << which << "expected: " << c.message << "\nall problems:\n" << messages(problems);
+}
+
+// A bank folder read as start-up reads it: configuration, then the files.
+QuestionBank LoadedBank(const QString& folder, TrainerState& config) {
+    EXPECT_FALSE(ReadSylStuff(QDir(folder).filePath(QStringLiteral("SylStuff.rae")), config));
+    Result<QuestionBank> loaded = QuestionBank::load(folder, config);
+    EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().message().toStdString());
+    return loaded.ok() ? std::move(loaded.value()) : QuestionBank{};
+}
+
 class BankFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(BankFaults, NamesFileAndItem) {
     const FaultCase& c = GetParam();
     SoundBank bank;
     c.damage(bank);
-    const std::vector<BankProblem> problems = bank.check();
-    std::vector<std::string> found;
-    for (const BankProblem& p : ofFault(problems, c.fault))
-        found.push_back(p.message().toStdString());
-    EXPECT_TRUE(std::find(found.begin(), found.end(), std::string(c.message)) != found.end())
-        << "expected: " << c.message << "\nall problems:\n"
-        << messages(problems);
+    ExpectProblem(bank.check(), c, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BankFaults, testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Damage that the loader must refuse at start-up, before any progress is
+// read: the same problem from the full check and from the quick structural
+// one on the loaded bank.
+const FaultCase kStartUpRefusals[] = {
+    {"RightOptionSeven", replacing("Q1.rae", "1001,0,0,2", "1001,0,0,7"), BankFault::RightOption,
+     "Q1.rae, question 1001: the right option is 7, but only 1 to 4 (a to d) exist."},
+    {"GroupListsMember9999", replacing("G2.rae", "2003,0,0", "2003,9999,0"),
+     BankFault::MemberNotBack, "G2.rae, group 2003: member 9999 is not a question of the bank."},
+    {"RenumberedToADuplicate", replacing("Q3.rae", "3002,-1", "3001,-1"), BankFault::Numbering,
+     "Q3.rae, question 3001: the number is used twice; only the first record is found."},
+    {"GroupKeyZero", replacing("Q8.rae", "8003,0,0,1,0,8003", "8003,0,0,1,0,0"),
+     BankFault::GroupMissing, "Q8.rae, question 8003: its group 0 has no record in any group file."},
+    {"EmptyStem", replacing("Q9.rae", "\"Question 9-1, with a comma?\"", "\"  \""),
+     BankFault::RecordValue, "Q9.rae, question 9001: the stem is empty, so the question asks nothing."},
+    {"KeepOrderNotAFlag", replacing("Q3.rae", "3002,-1", "3002,2"), BankFault::RecordValue,
+     "Q3.rae, question 3002: the keep-order flag is 2; it must be -1 (file order) or 0."},
+    {"RunawayComment",
+     [](SoundBank& b) {
+         b.replace(QStringLiteral("Q3.rae"), QStringLiteral("A comment, with a comma"),
+                   QString(20000, u'c'));
+     },
+     BankFault::RecordValue,
+     "Q3.rae, question 3001: the comment holds 20000 characters; the comment line shows at most 400."},
+};
+
+class StartUpRefusals : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(StartUpRefusals, FoundByTheCheckerAndByTheLoadersQuickCheck) {
+    const FaultCase& c = GetParam();
+    SoundBank bank;
+    c.damage(bank);
+    ExpectProblem(bank.check(), c, "full check, ");
+    TrainerState config;
+    const QuestionBank loaded = LoadedBank(bank.folder(), config);
+    ExpectProblem(CheckBankStructure(loaded, config), c, "quick check, ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StartUpRefusals, testing::ValuesIn(kStartUpRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BankCheckStructure, FixtureAndShippedBanksPass) {
+    for (const QString& folder : {FixtureBankDir(), QStringLiteral(SHIPPED_BANK)}) {
+        TrainerState config;
+        const QuestionBank loaded = LoadedBank(folder, config);
+        const std::vector<BankProblem> problems = CheckBankStructure(loaded, config);
+        EXPECT_TRUE(problems.empty()) << folder.toStdString() << "\n" << messages(problems);
+    }
+}
+
+// Files the loader cannot read at all: the message names the file itself.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(SoundBank&)> damage;
+    const char* message;  // the whole message of the loader's error
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+const UnreadableCase kUnreadable[] = {
+    {"StrayByteInUtf8File",
+     [](SoundBank& b) {
+         QByteArray bytes = ReadFile(b.path(QStringLiteral("Q3.rae")));
+         bytes.replace("alpha", "\xCE\xA9 ohm");  // an Omega, so the file is UTF-8
+         bytes.replace("gamma", "g\x92mma");       // and one Windows-1252 apostrophe
+         WriteFile(b.path(QStringLiteral("Q3.rae")), bytes);
+     },
+     "Q3.rae, line 2: byte 0x92 is not UTF-8, though the rest of the file is; read any other "
+     "way, its special characters would be garbled."},
+    {"EmptyQuestionFile", [](SoundBank& b) { WriteFile(b.path(QStringLiteral("Q5.rae")), ""); },
+     "Q5.rae: the file is empty, but a question file must hold at least one question."},
+    {"FolderInPlaceOfAFile",
+     [](SoundBank& b) {
+         QFile::remove(b.path(QStringLiteral("G6.rae")));
+         QDir().mkpath(b.path(QStringLiteral("G6.rae")));
+     },
+     "G6.rae: this is a folder, not a file."},
+};
+
+class UnreadableBankFiles : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableBankFiles, LoaderAndCheckerNameTheFile) {
+    const UnreadableCase& c = GetParam();
+    SoundBank bank;
+    c.damage(bank);
+    TrainerState config;
+    ASSERT_FALSE(ReadSylStuff(bank.path(QStringLiteral("SylStuff.rae")), config));
+    Result<QuestionBank> loaded = QuestionBank::load(bank.folder(), config);
+    ASSERT_FALSE(loaded.ok());
+    FileError e = loaded.error();
+    e.file = QFileInfo(e.file).fileName();
+    EXPECT_EQ(e.message().toStdString(), c.message);
+    const std::vector<BankProblem> unreadable = ofFault(bank.check(), BankFault::Unreadable);
+    ASSERT_FALSE(unreadable.empty()) << messages(bank.check());
+    EXPECT_EQ(unreadable.front().file, e.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadableBankFiles, testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The configuration, the name lists and the test section are written here;

@@ -110,14 +110,17 @@ struct FixCase {
     std::vector<double> draws;
     std::vector<const char*> shown;  // a to d
     int correct;
+    const char* order;  // the file option at each displayed place
 };
 
 const FixCase kFixCases[] = {
-    {"FileOrderForUnitsThree", 13, 3, {}, {"one", "two", "three", "four"}, 3},
-    {"FileOrderForUnitsFour", 24, 1, {}, {"one", "two", "three", "four"}, 1},
-    {"ShuffledForUnitsOne", 11, 2, {0.99, 0.0, 0.5, 0.0}, {"four", "one", "three", "two"}, 4},
-    {"ShuffledForUnitsTwo", 2, 4, {0.3, 0.3, 0.3, 0.0}, {"two", "one", "three", "four"}, 4},
-    {"ThreeOptionsNeverShowD", 101, 1, {0.9, 0.9, 0.0}, {"three", "two", "one", ""}, 3},
+    {"FileOrderForUnitsThree", 13, 3, {}, {"one", "two", "three", "four"}, 3, "1234"},
+    {"FileOrderForUnitsFour", 24, 1, {}, {"one", "two", "three", "four"}, 1, "1234"},
+    {"ShuffledForUnitsOne", 11, 2, {0.99, 0.0, 0.5, 0.0}, {"four", "one", "three", "two"}, 4,
+     "4132"},
+    {"ShuffledForUnitsTwo", 2, 4, {0.3, 0.3, 0.3, 0.0}, {"two", "one", "three", "four"}, 4,
+     "2134"},
+    {"ThreeOptionsNeverShowD", 101, 1, {0.9, 0.9, 0.0}, {"three", "two", "one", ""}, 3, "321"},
 };
 
 void PrintTo(const FixCase& c, std::ostream* os) {
@@ -142,6 +145,7 @@ TEST_P(FixCases, FirstShowingFixesTheOptionOrder) {
     EXPECT_EQ(qn.answerc.toStdString(), c.shown[2]);
     EXPECT_EQ(qn.answerd.toStdString(), c.shown[3]);
     EXPECT_EQ(qn.correctanswer, c.correct);
+    EXPECT_EQ(qn.optionOrder.toStdString(), c.order);
     EXPECT_TRUE(qn.shown());
     EXPECT_EQ(qn.qtype, c.layoutCode);
     EXPECT_EQ(qn.picnum, 2010);
@@ -187,6 +191,25 @@ TEST(MockExam, TotalPercentOfEighty) {
     EXPECT_EQ(ExamTotalPercentText(m), QStringLiteral("71%"));
     for (int i = 1; i <= 80; ++i) e.Item(i)->answergiven = 3;
     EXPECT_EQ(ExamTotalPercentText(MarkExam(e)), QStringLiteral("%"));
+}
+
+TEST(MockExam, ResultAgainstTheTargetOfSeventyFivePercent) {
+    struct Case {
+        int correct, asked;
+        const char* text;
+    };
+    const Case cases[] = {
+        {60, 80, "Target reached"},           // exactly 75 %
+        {80, 80, "Target reached"},
+        {59, 80, "1 more right answer needed"},
+        {0, 80, "60 more right answers needed"},
+        {2, 24, "16 more right answers needed"},  // a short exam: 18 of 24
+        {3, 5, "1 more right answer needed"},     // 3.75 rounds up to 4
+        {0, 0, "Target reached"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExamTargetText(c.correct, c.asked).toStdString(), c.text)
+            << c.correct << " of " << c.asked;
 }
 
 TEST(MockExam, FirstUnansweredInListOrder) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QFileInfo>
+#include <unistd.h>
 #include <functional>
 
 #include "TestBank.h"
@@ -55,7 +57,8 @@ TrainerState SampleState(const LoadedFixture& f) {
     s.LastRightPos = 4;
     for (int p = 51; p <= 60; ++p)
         for (int k = 1; k <= 4; ++k) s.SDet(k, p) = QStringLiteral("5a;%1;%2").arg(p).arg(k);
-    for (int i = 1; i <= 10; ++i) s.SecAsked(i) = static_cast<int16>(i), s.SecRightFirst(i) = static_cast<int16>(i / 2);
+    // The two questions so far: 1001 right first time, 5002 not.
+    s.SecAsked(1) = 1, s.SecRightFirst(1) = 1, s.SecAsked(5) = 1;
     for (int i = 1; i <= 30; ++i) {
         ListEntry& w = s.WrongList(i);
         w.ItemN = 5001, w.LayoutCode = 112, w.FigureId = 5010, w.RightPos = 2, w.GroupKey = 5001;
@@ -210,18 +213,39 @@ const DamagedProgress kDamaged[] = {
     {"CursorZero", [](TrainerState& s) { s.CursorL = 0; }, "CursorL is 0, outside 1 to 95."},
     {"ColourLevelZero", [](TrainerState& s) { s.ColourLevel = 0; }, "ColourLevel is 0"},
     {"ColourLevelTwelve", [](TrainerState& s) { s.ColourLevel = 12; }, "ColourLevel is 12"},
-    {"StackEntryNoQuestion", [](TrainerState& s) { s.Stack(60) = 1009; },
-     "Stack(60) is 1009, which is no question of the bank."},
     {"ModeNotInTheTable", [](TrainerState& s) { s.Mode = 7; }, "Mode is 7"},
     {"PositionPastTheSequence", [](TrainerState& s) { s.PosiInSSS = 42; }, "PosiInSSS is 42"},
     {"ExerciseLength", [](TrainerState& s) { s.TotQuEx = 12; }, "TotQuEx is 12"},
     {"QuestionNumberPastThirty", [](TrainerState& s) { s.QstNmbr = 31; }, "QstNmbr is 31"},
     {"RightPositionPastD", [](TrainerState& s) { s.RightPos(45) = 5; }, "RightPos(45) is 5"},
     {"LayoutCodeUnknown", [](TrainerState& s) { s.LayoutCode(31) = 35; }, "LayoutCode(31) is 35"},
-    {"GroupKeyNoGroup", [](TrainerState& s) { s.LGp(1, 40) = 1002; },
-     "LGp(1, 40) is 1002, which is no group of the bank."},
-    {"WrongListQuestionGone", [](TrainerState& s) { s.WrongList(30).ItemN = 9003; },
-     "WrongList(30).ItemN is 9003"},
+    // Each value in range, but not together.
+    {"ExerciseShorterThanItsPosition", [](TrainerState& s) { s.TotQuEx = 5, s.QstNmbr = 8; },
+     "QstNmbr is 8, past the exercise of 5 questions."},
+    {"MoreRightFirstThanAsked", [](TrainerState& s) { s.RightFirstCount = 30; },
+     "RightFirstCount is 30 with QstNmbr 2."},
+    {"SectionRightPastAsked", [](TrainerState& s) { s.SecRightFirst(3) = 2; },
+     "SecRightFirst(3) is 2 with SecAsked(3) 0."},
+    {"SectionsAskedPastTheExercise", [](TrainerState& s) { s.SecAsked(2) = 9; },
+     "the sections count 11 questions asked in an exercise of 10."},
+    {"CumulativeRightPastAsked", [](TrainerState& s) { s.CumRightFirst = 300; },
+     "CumRightFirst is 300 with CumAsked 215."},
+    {"CurrentQuestionMissingFromTheStack", [](TrainerState& s) { s.Stack(60) = 0; },
+     "Stack(60) is empty, but the exercise is at question 2."},
+    {"RepeatListShorterThanItsCount",
+     [](TrainerState& s) {
+         s.Mode = 14;
+         for (int p = 51; p <= 60; ++p) s.Stack(p) = 1001;
+         s.RepeatCount = 3;
+         s.RepeatList(2) = ListEntry{};
+     },
+     "RepeatList(2) is empty, but RepeatCount is 3."},
+    {"RepeatPassPastItsList", [](TrainerState& s) {
+         s.Mode = 13;
+         for (int p = 51; p <= 60; ++p) s.Stack(p) = 1001;
+         s.QstNmbr = 4, s.RepeatCount = 3;
+     },
+     "QstNmbr is 4, past the 3 repeated questions."},
     {"FlagNeitherTrueNorFalse", [](TrainerState& s) { s.MouseOnly = 1; }, "MouseOnly is 1"},
 };
 
@@ -268,6 +292,175 @@ TEST(LoadProgress, CutShortFileIsKeptAsideWhole) {
         EXPECT_EQ(ReadFile(folders.user() + QStringLiteral(".bad")), cut);
         EXPECT_EQ(s.Mode, 0);
     }
+}
+
+// Damage to the file's bytes rather than its values.
+struct DamagedBytes {
+    const char* name;
+    std::function<QByteArray(const QByteArray&)> damage;
+    const char* expected;  // part of the message
+};
+
+QByteArray ReplaceLine(const QByteArray& bytes, int line, const QByteArray& with) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[line - 1] = with;
+    return lines.join('\n');
+}
+
+const DamagedBytes kDamagedBytes[] = {
+    {"DuplicatedLine1016",
+     [](const QByteArray& b) {
+         QList<QByteArray> lines = b.split('\n');
+         lines.insert(1015, lines[1015]);
+         return lines.join('\n');
+     },
+     "the file goes on after its last item."},
+    {"ItemAfterTheLastLine", [](const QByteArray& b) { return b + "0\r\n"; },
+     "the file goes on after its last item."},
+    {"FiveThousandDigitNumber",
+     [](const QByteArray& b) { return ReplaceLine(b, 2, QByteArray(5000, '7') + ",0,3,215,170\r"); },
+     "\"7777777777777777777777777777777777777777\u2026 (5000 characters)\" is not a whole number."},
+    {"RunawayFirstLine", [](const QByteArray& b) { return QByteArray(5'000'000, '1') + b; },
+     "far larger than any progress file"},
+};
+
+void PrintTo(const DamagedBytes& c, std::ostream* os) { *os << c.name; }
+
+class LoadDamagedBytes : public testing::TestWithParam<DamagedBytes> {};
+
+TEST_P(LoadDamagedBytes, KeepsTheFileAsideWithAShortMessage) {
+    const LoadedFixture f = LoadFixture();
+    Folders folders;
+    const QByteArray bytes = GetParam().damage(ProgressBytes(SampleState(f)));
+    WriteFile(folders.user(), bytes);
+    TrainerState s = f.state;
+    Result<ProgressLoad> r = LoadProgress(folders.user(), folders.shipped(), f.bank, s);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->outcome, ProgressLoad::Outcome::Damaged);
+    EXPECT_TRUE(r->message.contains(QString::fromUtf8(GetParam().expected))) << r->message.toStdString();
+    EXPECT_LT(r->message.size(), 400) << "a message the user can read";
+    EXPECT_EQ(ReadFile(folders.user() + QStringLiteral(".bad")), bytes);
+    EXPECT_EQ(s.Mode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LoadDamagedBytes, testing::ValuesIn(kDamagedBytes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever already stands at the ".bad" name stays, and so does the damaged
+// file's copy.
+struct EarlierCopies {
+    const char* name;
+    std::function<void(const QString& user)> prepare;
+    const char* keptAs;  // suffix of the new copy
+};
+
+const EarlierCopies kEarlierCopies[] = {
+    {"NoneYet", [](const QString&) {}, ".bad"},
+    {"EarlierCopy", [](const QString& u) { WriteFile(u + QStringLiteral(".bad"), "earlier"); }, ".bad.1"},
+    {"FolderInTheWay", [](const QString& u) { QDir().mkpath(u + QStringLiteral(".bad")); }, ".bad.1"},
+    {"TwoEarlierCopies",
+     [](const QString& u) {
+         WriteFile(u + QStringLiteral(".bad"), "earlier");
+         WriteFile(u + QStringLiteral(".bad.1"), "earlier");
+     },
+     ".bad.2"},
+};
+
+void PrintTo(const EarlierCopies& c, std::ostream* os) { *os << c.name; }
+
+class KeepDamagedCopies : public testing::TestWithParam<EarlierCopies> {};
+
+TEST_P(KeepDamagedCopies, NeverOverwritesAnEarlierCopy) {
+    const LoadedFixture f = LoadFixture();
+    Folders folders;
+    WriteFile(folders.user(), "11\r\n-1,0\r\n");  // cut short
+    GetParam().prepare(folders.user());
+    TrainerState s = f.state;
+    Result<ProgressLoad> r = LoadProgress(folders.user(), folders.shipped(), f.bank, s);
+    ASSERT_TRUE(r.ok());
+    const QString kept = folders.user() + QString::fromLatin1(GetParam().keptAs);
+    EXPECT_EQ(ReadFile(kept), QByteArray("11\r\n-1,0\r\n"));
+    EXPECT_TRUE(r->message.contains(kept)) << r->message.toStdString();
+    EXPECT_FALSE(r->damagedFileUnkept);
+    EXPECT_EQ(ReadFile(folders.user()), QByteArray("0\r\n"));
+    const QString first = folders.user() + QStringLiteral(".bad");
+    if (QFileInfo(first).isFile() && kept != first) {
+        EXPECT_EQ(ReadFile(first), QByteArray("earlier"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, KeepDamagedCopies, testing::ValuesIn(kEarlierCopies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadProgress, WithoutACopyTheDamagedFileIsLeftAlone) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    const LoadedFixture f = LoadFixture();
+    Folders folders;
+    WriteFile(folders.user(), "11\r\n-1,0\r\n");
+    const QString folder = QFileInfo(folders.user()).absolutePath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    TrainerState s = f.state;
+    Result<ProgressLoad> r = LoadProgress(folders.user(), folders.shipped(), f.bank, s);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->outcome, ProgressLoad::Outcome::Damaged);
+    EXPECT_TRUE(r->damagedFileUnkept);
+    EXPECT_EQ(ReadFile(folders.user()), QByteArray("11\r\n-1,0\r\n"));
+}
+
+// A bank that lost questions since the file was saved costs the exercise
+// under way, not the scores.
+const DamagedProgress kMissingFromBank[] = {
+    {"StackEntryNoQuestion", [](TrainerState& s) { s.Stack(60) = 1009; },
+     "Stack(60) is 1009, which is no question of the bank."},
+    {"GroupKeyNoGroup", [](TrainerState& s) { s.LGp(1, 40) = 1002; },
+     "LGp(1, 40) is 1002, which is no group of the bank."},
+    {"WrongListQuestionGone", [](TrainerState& s) { s.WrongList(30).ItemN = 9003; },
+     "WrongList(30).ItemN is 9003"},
+    {"LastNumberedQuestionGone", [](TrainerState& s) { s.LastItemN = 3009; }, "LastItemN is 3009"},
+};
+
+class LoadWithQuestionsGone : public testing::TestWithParam<DamagedProgress> {};
+
+TEST_P(LoadWithQuestionsGone, KeepsScoresAndSettingsAndSaysSo) {
+    const LoadedFixture f = LoadFixture();
+    Folders folders;
+    TrainerState stored = SampleState(f);
+    GetParam().damage(stored);
+    WriteFile(folders.user(), ProgressBytes(stored));
+
+    TrainerState s = f.state;
+    Result<ProgressLoad> r = LoadProgress(folders.user(), folders.shipped(), f.bank, s);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->outcome, ProgressLoad::Outcome::QuestionsDropped);
+    EXPECT_TRUE(r->message.contains(QString::fromUtf8(GetParam().expected))) << r->message.toStdString();
+    EXPECT_EQ(s.Mode, mode::AtSelection);
+    EXPECT_EQ(s.CumAsked, 215);
+    EXPECT_EQ(s.CumRightFirst, 170);
+    EXPECT_EQ(s.ColourLevel, 3);
+    EXPECT_EQ(s.CursorL, 95);
+    EXPECT_EQ(s.PosiInSSS, 41);
+    EXPECT_EQ(s.Stack(1), 1001) << "history of questions the bank still has stays";
+    EXPECT_TRUE(CheckProgress(s, f.bank).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folders.user() + QStringLiteral(".bad")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LoadWithQuestionsGone, testing::ValuesIn(kMissingFromBank),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadProgress, StaleSaveCopiesGoOthersStay) {
+    const LoadedFixture f = LoadFixture();
+    Folders folders;
+    WriteFile(folders.user(), "0\r\n");
+    const QString stale[] = {QStringLiteral(".Ab12Cd"), QStringLiteral(".x9y8z7")};
+    const QString kept[] = {QStringLiteral(".bad"), QStringLiteral(".bad.12"), QStringLiteral(".Ab12C"),
+                            QStringLiteral(".Ab12Cde"), QStringLiteral(".ab-1cd")};
+    for (const QString& suffix : stale) WriteFile(folders.user() + suffix, "21\r\n");
+    for (const QString& suffix : kept) WriteFile(folders.user() + suffix, "21\r\n");
+    TrainerState s = f.state;
+    ASSERT_TRUE(LoadProgress(folders.user(), folders.shipped(), f.bank, s).ok());
+    for (const QString& suffix : stale) EXPECT_FALSE(QFileInfo::exists(folders.user() + suffix)) << suffix.toStdString();
+    for (const QString& suffix : kept) EXPECT_TRUE(QFileInfo::exists(folders.user() + suffix)) << suffix.toStdString();
 }
 
 }  // namespace

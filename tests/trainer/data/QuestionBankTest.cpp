@@ -85,7 +85,7 @@ struct BankDamage {
 const BankDamage kBankDamage[] = {
     {"MissingQuestionFile", "Q5.rae", {}, "Q5.rae: the file is missing."},
     {"MissingGroupFile", "G7.rae", {}, "G7.rae: the file is missing."},
-    {"EmptyQuestionFile", "Q3.rae", "\r\n", "Q3.rae, line 2 (item 1): the file ends here"},
+    {"EmptyQuestionFile", "Q3.rae", "\r\n", "Q3.rae: the file is empty, but a question file must hold at least one question."},
     {"RecordCutShort", "Q2.rae", "2001,0,0,2,0,2001\r\n\"stem\",\"a\",\"b\"\r\n",
      "Q2.rae, line 3 (item 10): the file ends here"},
     {"WordWhereANumberBelongs", "G1.rae", "1001,x\r\n", "G1.rae, line 1 (item 2): \"x\" is not"},

@@ -303,7 +303,9 @@ private slots:
                               QStringLiteral("original conditions.")}));
         QVERIFY(t.find<QRadioButton>(screen::Selection, "opt1")->isChecked());
         QCOMPARE(t.ticked(), QList<int>{});
-        QVERIFY(t.messages().shown().isEmpty());
+        // Only the question whether to clear the answer history as well.
+        QCOMPARE(t.messages().shown().size(), 1);
+        QVERIFY(t.messages().shown().first().contains(QStringLiteral("history")));
     }
 
     void resetThatCannotWriteSaysSo() {

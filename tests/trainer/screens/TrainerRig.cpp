@@ -57,6 +57,10 @@ TrainerState TrainerRig::storedState(int16 mode) const {
     s.Stack(58) = 1002;
     s.Stack(60) = 1003;
     s.Stack(62) = 1001;
+    // The questions before them, so that a round stored at any of its first
+    // ten questions has every one of them on the stack.
+    for (int p = 51; p <= 59; ++p)
+        if (s.Stack(p) == 0) s.Stack(p) = static_cast<int16>(1001 + p % 3);
     s.SecAsked(1) = 4;
     s.SecRightFirst(1) = 3;
     s.RepeatCount = 1;

@@ -34,7 +34,11 @@
 #include "frmHello2.h"
 #include "frmSel2.h"
 #include "frmStudy.h"
+#include "GeneratedHistory.h"
+#include "frmExamReview.h"
+#include "frmProgress.h"
 #include "frmexam.h"
+#include "history/HistoryStore.h"
 #include "platform/Clock.h"
 #include "platform/DesignForm.h"
 #include "platform/Fonts.h"
@@ -62,6 +66,7 @@ public:
     bool instant = false;
     std::chrono::microseconds now() const override { return clock_.now() + skipped_; }
     double secondsSinceMidnight() const override { return clock_.secondsSinceMidnight(); }
+    std::int64_t secondsSinceEpoch() const override { return clock_.secondsSinceEpoch(); }
     void sleep(std::chrono::microseconds d) override {
         if (onFirstSleep) std::exchange(onFirstSleep, nullptr)();
         if (instant)
@@ -438,14 +443,59 @@ bool ShowExamState(TrainerApp& trainer, const QString& which) {
         list->showPopup();
         return true;
     }
-    if (which != QLatin1String("results")) return false;
+    const bool review = which == QLatin1String("review");
+    if (which != QLatin1String("results") && !review) return false;
     for (int p = 1; p <= count; ++p) {
         goTo(p);
         const int right = exam->exam().Item(p)->correctanswer;
-        choose(p % 4 == 0 ? right % 4 + 1 : right);
+        // The review leaves a few unanswered, to be flagged.
+        if (!review || p % 7 != 0) choose(p % 4 == 0 ? right % 4 + 1 : right);
     }
-    exam->findChild<QAbstractButton*>(QStringLiteral("cmdstop"))->click();
-    return exam->marked();
+    if (review) {
+        // Marked when the time is up: no question about the unanswered ones.
+        while (!exam->marked()) exam->tick();
+    } else {
+        exam->findChild<QAbstractButton*>(QStringLiteral("cmdstop"))->click();
+    }
+    if (!exam->marked()) return false;
+    if (!review) return true;
+    // The review at the first question answered wrongly.
+    exam->findChild<QAbstractButton*>(QStringLiteral("cmdreview"))->click();
+    goTo(4);
+    return exam->reviewing();
+}
+
+// A year of made-up history (kept once per run), then the progress screen
+// with three sections ticked, or the review of the last kept exam.
+bool ShowHistoryState(TrainerApp& trainer, const QString& name) {
+    static bool generated = false;
+    if (!generated) {
+        HistoryShape shape;
+        shape.end = trainer.historyNow();
+        shape.responses = 30000;
+        shape.exams = 24;
+        shape.bank = &trainer.bank();
+        if (!GenerateHistory(trainer.history(), shape)) return false;
+        generated = true;
+    }
+    if (name == QLatin1String(screen::Progress)) {
+        TrainerState& s = trainer.state();
+        for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = False;
+        for (int i : {1, 3, 5}) s.SylSecChosen(i) = True;
+        ShowProgress(trainer);
+        return trainer.screens().loaded(name) != nullptr;
+    }
+    const std::vector<ExamRecord> exams = trainer.history().exams();
+    if (exams.empty() || !ShowExamReview(trainer, exams.back().id)) return false;
+    auto* review = trainer.screens().loadedAs<frmExamReview>(name);
+    for (int p = 1; p <= review->exam().Count(); ++p) {
+        const ExamQn& qn = *review->exam().Item(p);
+        if (qn.answergiven != 0 && qn.answergiven != qn.correctanswer) {
+            emit review->findChild<QComboBox*>(QStringLiteral("lstqns"))->activated(p - 1);
+            break;
+        }
+    }
+    return true;
 }
 
 // A whole exercise played on the bank as a user plays it: sections 5 and 6
@@ -616,8 +666,9 @@ int main(int argc, char* argv[]) {
                 out << "no state " << name << "\n";
                 continue;
             }
-        } else if (screenName == QLatin1String(screen::Exam)) {
-            if (!ShowExamState(trainer, name.section(QLatin1Char('-'), 1))) {
+        } else if (name == QLatin1String(screen::Progress) ||
+                   name == QLatin1String(screen::ExamReview)) {
+            if (!ShowHistoryState(trainer, name)) {
                 out << "no state " << name << "\n";
                 continue;
             }
