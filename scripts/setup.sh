@@ -18,6 +18,8 @@ packages=(
   libqt6opengl6-dev
   # the accessibility bus and a client that reads it like a screen reader
   at-spi2-core dbus-x11 python3-pyatspi
+  # the screen-reader tests start their own session bus
+  dbus-daemon
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "check/BankTextFit.h"
+#include "check/FigureTextCheck.h"
 #include "check/MarkupCheck.h"
 #include "data/ConfigFiles.h"
 #include "data/FigureResourcePath.h"
@@ -63,6 +64,8 @@ public:
         checkSequence();
         for (int s = 1; s <= 9; ++s) readSection(s);
         checkRecords();
+        for (BankProblem& p : CheckFigureText(dir_.path(), figureRoot_))
+            out_.push_back(std::move(p));
         return std::move(out_);
     }
 

@@ -30,6 +30,7 @@ enum class BankFault {
     Explanation,        // an explanation missing or not fitting
     Coverage,           // a syllabus item not taught, or a map line in error
     RecordValue,        // an empty stem, a keep-order flag not -1 or 0, a runaway comment
+    FigureText,         // a figure without a description for screen readers
 };
 
 // One fault of the bank, with the file and the record it was found in.

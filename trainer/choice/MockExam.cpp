@@ -1,5 +1,6 @@
 #include "choice/MockExam.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace pelbry {
@@ -122,6 +123,20 @@ QString ExamClock::text() const {
     const int m = (remaining_ - 3600 * h) / 60;
     const int s = remaining_ - 3600 * h - 60 * m;
     return QStringLiteral("Time Remaining : %1h %2m %3s").arg(h).arg(m).arg(s);
+}
+
+QString ExamClock::spokenText() const {
+    const auto unit = [](int n, const char* one, const char* many) {
+        return QString::number(n) + u' ' + QLatin1String(n == 1 ? one : many);
+    };
+    const int h = remaining_ / 3600;
+    const int m = remaining_ % 3600 / 60;
+    QStringList parts;
+    if (h > 0) parts << unit(h, "hour", "hours");
+    if (m > 0 || h == 0) parts << unit(m, "minute", "minutes");
+    // The last minute counts down in seconds: it is when they matter.
+    if (h == 0 && m == 0) parts = QStringList{unit(remaining_, "second", "seconds")};
+    return QStringLiteral("Time remaining ") + parts.join(u' ');
 }
 
 }  // namespace pelbry

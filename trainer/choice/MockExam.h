@@ -92,6 +92,9 @@ public:
     bool running() const { return remaining_ > 0; }
     // "Time Remaining : 2h 15m 0s"
     QString text() const;
+    // The same in words, to the minute, for a screen reader:
+    // "Time remaining 2 hours 3 minutes".
+    QString spokenText() const;
 
 private:
     int remaining_ = kStart;

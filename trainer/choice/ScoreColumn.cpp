@@ -68,4 +68,10 @@ ColumnSizes ShowScoreColumn(const TrainerState& state) {
     return s;
 }
 
+QString ScoreColumnText(const TrainerState& state, bool currentAnswered) {
+    const int right = state.RightFirstCount + (currentAnswered && state.Tries == 1 ? 1 : 0);
+    const int answered = state.QstNmbr - (currentAnswered ? 0 : 1);
+    return QStringLiteral("Score %1 of %2").arg(right).arg(std::max(answered, 0));
+}
+
 }  // namespace pelbry

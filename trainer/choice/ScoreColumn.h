@@ -58,4 +58,10 @@ struct ColumnSizes {
 };
 ColumnSizes ShowScoreColumn(const TrainerState& state);
 
+// What the column shows, in words for a screen reader: "Score 7 of 10", the
+// questions right first time of those answered so far in this pass, the
+// current question among them once it has been answered (its outcome is
+// counted only when the run moves on).
+QString ScoreColumnText(const TrainerState& state, bool currentAnswered);
+
 }  // namespace pelbry

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -51,8 +52,13 @@ DesignForm::~DesignForm() {
 void DesignForm::place(QWidget* child, const char* objectName, const QRect& twips,
                        std::optional<QFont> font, const QString& caption) {
     child->setObjectName(QString::fromLatin1(objectName));
+    // A label or a button is read by its own text, which may change; other
+    // controls fall back on their object name so that none goes unnamed.
     const QString accessible = caption.simplified();
-    child->setAccessibleName(accessible.isEmpty() ? child->objectName() : accessible);
+    if (!accessible.isEmpty())
+        child->setAccessibleName(accessible);
+    else if (!qobject_cast<QLabel*>(child) && !qobject_cast<QAbstractButton*>(child))
+        child->setAccessibleName(child->objectName());
     if (child->parentWidget() != this) child->setParent(this);
     if (Placed* p = find(child)) {
         p->twips = twips;

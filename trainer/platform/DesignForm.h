@@ -43,7 +43,8 @@ public:
 
     // Registers a child control: object name, design rectangle in twips, and
     // optionally its font at design size. The accessible name is set from the
-    // caption when one is given, else from the object name. Returns the child.
+    // caption when one is given; a label or button without one is read by its
+    // own text, any other control by its object name. Returns the child.
     template <typename W>
     W* add(W* child, const char* objectName, const QRect& twips,
            std::optional<QFont> font = std::nullopt, const QString& caption = {}) {

@@ -1,37 +1,69 @@
 #include "platform/ResponseButton.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/Accessibility.h"
 #include "platform/Colour.h"
 #include "platform/ScaledIndicatorStyle.h"
+#include "platform/TextSurfaceWidget.h"
 
 namespace pelbry {
 
 ResponseButton::ResponseButton(const QString& caption, const TrainerState& state, QWidget* parent)
     : QPushButton(caption, parent), state_(state) {
+    InstallTrainerAccessibility();
     setAccessibleName(caption.simplified());
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (!mouseOnly()) act();
+        if (!mouseOnly()) activate();
     });
 }
 
-void ResponseButton::act() {
+void ResponseButton::activate() {
     if (twoSteps_) emit pressedDown();
     emit responded();
 }
 
 bool ResponseButton::actNow() {
     if (!isVisible() || !isEnabled()) return false;
-    act();
+    activate();
     return true;
 }
 
 void ResponseButton::setMnemonic(QChar letter) {
     mnemonic_ = letter;
     update();
+}
+
+void ResponseButton::setReads(const TextSurfaceWidget* area) {
+    disconnect(readsChanged_);
+    reads_ = area;
+    if (area != nullptr)
+        readsChanged_ =
+            connect(area, &TextSurfaceWidget::spokenTextChanged, this, [this] { nameChanged(); });
+    nameChanged();
+}
+
+void ResponseButton::setVerdict(const QString& verdict) {
+    if (verdict == verdict_) return;
+    verdict_ = verdict;
+    nameChanged();
+}
+
+QString ResponseButton::spokenName() const {
+    QString name = accessibleName().isEmpty() ? text().simplified() : accessibleName();
+    if (reads_) name += QStringLiteral(": ") + reads_->spokenText().simplified();
+    if (!verdict_.isEmpty()) name += QStringLiteral(", ") + verdict_;
+    return name;
+}
+
+void ResponseButton::nameChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ResponseButton::setFace(std::optional<Colour> colour) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 #include <optional>
 
@@ -8,6 +9,8 @@
 #include "text/TextSurface.h"
 
 namespace pelbry {
+
+class TextSurfaceWidget;
 
 // A command button that follows the trainer's response scheme, read from
 // MouseOnly at the moment of each event (the settings screen may change it):
@@ -47,6 +50,16 @@ public:
 
     static constexpr Colour PressedFace = colours::Highlight;
 
+    // For screen readers: the button reads out the text of the area it
+    // answers after its own name ("Answer a: 20 V"), and a verdict the screen
+    // gives where the face colour alone tells it ("wrong").
+    void setReads(const TextSurfaceWidget* area);
+    void setVerdict(const QString& verdict);
+    QString spokenName() const;
+    // The button's whole action at once, as a click in the keyboard scheme
+    // does, whatever the scheme: the assistive "press" action.
+    void activate();
+
 signals:
     // The mouse went down on it in the mouse-only scheme (the face lights up,
     // the action follows on release), or the first step of a two-step button
@@ -64,8 +77,8 @@ protected:
 
 private:
     bool mouseOnly() const { return state_.MouseOnly != 0 && !clickAlways_; }
-    void act();
     void light(bool on);
+    void nameChanged();
 
     const TrainerState& state_;
     std::optional<Colour> face_;
@@ -74,6 +87,9 @@ private:
     bool twoSteps_ = false;
     bool stepBegun_ = false;  // the first step was taken on mouse-down
     QChar mnemonic_;
+    QPointer<const TextSurfaceWidget> reads_;
+    QMetaObject::Connection readsChanged_;
+    QString verdict_;
 };
 
 }  // namespace pelbry

@@ -134,16 +134,21 @@ std::optional<PictureSize> RetainedDrawing::drawPicture(int figureId, int x, int
 }
 
 QStringList RetainedDrawing::textLines() const {
-    std::map<double, QString> byHeight;
-    for (const Item& item : items_) {
-        if (item.kind != Item::Kind::Text) continue;
-        QString& line = byHeight[item.y];
-        const auto column = static_cast<qsizetype>(std::lround(item.x / ColumnWidth(item.font)));
-        if (line.size() < column) line = line.leftJustified(column, u' ');
-        line += item.text;
-    }
+    // A text drawn again where one already stands (an option greyed, then
+    // drawn black) replaces it, as it does on the screen.
+    std::map<double, std::map<double, const Item*>> byHeight;
+    for (const Item& item : items_)
+        if (item.kind == Item::Kind::Text) byHeight[item.y][item.x] = &item;
     QStringList lines;
-    for (const auto& [y, line] : byHeight) lines << line;
+    for (const auto& [y, texts] : byHeight) {
+        QString line;
+        for (const auto& [x, item] : texts) {
+            const auto column = static_cast<qsizetype>(std::lround(x / ColumnWidth(item->font)));
+            if (line.size() < column) line = line.leftJustified(column, u' ');
+            line += item->text;
+        }
+        lines << line;
+    }
     return lines;
 }
 

@@ -8,7 +8,8 @@ namespace pelbry {
 
 TextSurfaceWidget* AddDiagnosticArea(TrainerScreen& screen, const QRect& place, Colour background,
                                      Colour text) {
-    auto* area = screen.add(new TextSurfaceWidget(&screen), "pic", place);
+    auto* area = screen.add(new TextSurfaceWidget(&screen), "pic", place, std::nullopt,
+                            QStringLiteral("Selection process"));
     RetainedDrawing& drawing = area->surface();
     drawing.setBackground(background);
     drawing.setFont(QStringLiteral("Courier New"), 10, true);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "choice/PreviousQuestion.h"
+#include "platform/Accessibility.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -90,19 +91,22 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     bindKey(Qt::Key_Escape, cmdExit_);
 
     picPQFig_ = add(new PictureBox(this), "picPQFig", {kFigureLeft, 30, 0, 0});
-    auto area = [&](const char* name, const QRect& r) {
-        auto* a = add(new TextSurfaceWidget(this), name, r);
+    auto area = [&](const char* name, const QRect& r, const QString& spokenName) {
+        auto* a = add(new TextSurfaceWidget(this), name, r, std::nullopt, spokenName);
         a->surface().setFont(QStringLiteral("MS Serif"), 13.5, false);
         return a;
     };
-    picStemAlone_ = area("picStemAlone", {kAreaLeft, kStemTop, kAreaWidth, 3705});
-    picStemLFig_ = area("picStemLFig", {kAreaLeft, 2350, kAreaWidth, 1500});
-    picStemPFig_ = area("picStemPFig", kStemBesideFigure);
+    const QString question = QStringLiteral("Question");
+    picStemAlone_ = area("picStemAlone", {kAreaLeft, kStemTop, kAreaWidth, 3705}, question);
+    picStemLFig_ = area("picStemLFig", {kAreaLeft, 2350, kAreaWidth, 1500}, question);
+    picStemPFig_ = area("picStemPFig", kStemBesideFigure, question);
     const char* const options[] = {"picOpA", "picOpB", "picOpC", "picOpD"};
     for (int i = 1; i <= 4; ++i)
-        picOp_(i) = area(options[i - 1], {kAreaLeft, kOptionTops[i - 1], kAreaWidth,
-                                          i == 4 ? kLastOptionHeight : kOptionHeight});
-    picBLs_ = area("picBLs", {kAreaLeft, 6680, kAreaWidth, 330});
+        picOp_(i) = area(
+            options[i - 1],
+            {kAreaLeft, kOptionTops[i - 1], kAreaWidth, i == 4 ? kLastOptionHeight : kOptionHeight},
+            AnswerName(i - 1));
+    picBLs_ = area("picBLs", {kAreaLeft, 6680, kAreaWidth, 330}, QStringLiteral("Comment"));
     picBLs_->surface().setFont(QStringLiteral("Courier New"), 9, false);
     picBLs_->surface().setColour(colours::DarkBlue);
 }

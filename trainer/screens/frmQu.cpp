@@ -9,6 +9,8 @@
 #include "choice/ScoreColumn.h"
 #include "choice/StackDigits.h"
 #include "choice/StartExercise.h"
+#include "data/FigureText.h"
+#include "platform/Accessibility.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -93,29 +95,32 @@ void frmQu::build() {
     const TrainerState& s = state();
     SCFrame_ = add(new ScoreColumn(this), "SCFrame", {0, 60, 305, 6300});
 
-    auto textArea = [this](const char* name, const QRect& place, const QString& font,
-                           double points) {
+    auto textArea = [this](const char* name, const QRect& place, const QString& font, double points,
+                           const QString& spokenName) {
         auto* area = add(new TextSurfaceWidget(this), name, place);
+        area->setAccessibleName(spokenName);
         area->surface().setFont(font, points, false);
         area->surface().setBackground(colours::QuestionBack);
         area->hide();
         return area;
     };
-    picStemAlone_ = textArea("picStemAlone", {2280, 120, 7500, 3645}, kSerif, kTextPoints);
-    picStemLFig_ = textArea("picStemLFig", {2280, 2340, 7500, 1380}, kSerif, kTextPoints);
+    const QString question = QStringLiteral("Question");
+    picStemAlone_ =
+        textArea("picStemAlone", {2280, 120, 7500, 3645}, kSerif, kTextPoints, question);
+    picStemLFig_ = textArea("picStemLFig", {2280, 2340, 7500, 1380}, kSerif, kTextPoints, question);
     picStemPFig_ = textArea("picStemPFig",
                             {5300, kPortraitStemTop, kPortraitStem.width(), kPortraitStem.height()},
-                            kSerif, kTextPoints);
+                            kSerif, kTextPoints, question);
     for (int i = 0; i < 4; ++i) {
         picOp_[static_cast<std::size_t>(i)] =
             textArea(kOptionNames[i],
                      {kOptionLeft, kOptionTops[i], 7500, i == 3 ? kOptionDHeight : kOptionHeight},
-                     kSerif, kTextPoints);
+                     kSerif, kTextPoints, AnswerName(i));
     }
     // The foot area reaches past the screen's right and lower edges; it is
     // cut at the edges as the screen would cut it.
     picBLs_ = textArea("picBLs", {530, 6480, kDesign.width() - 530, kDesign.height() - 6480},
-                       QStringLiteral("Courier New"), 9);
+                       QStringLiteral("Courier New"), 9, QStringLiteral("Feedback"));
     picBLs_->surface().setColour(colours::DarkBlue);
     imgSmiley_ = add(new PictureBox(this), "imgSmiley", {8760, 6560, 480, 480});
     imgSmiley_->setStretch(true);
@@ -124,6 +129,10 @@ void frmQu::build() {
 
     picFig_ = add(new PictureBox(this), "picFig", {kFigureLeft, 30, 15, 15});
     picFig_->hide();
+    // Without its file the figures are still named by number.
+    if (Result<FigureTexts> texts =
+            ReadFigureText(app().programFile(QStringLiteral("FigureText.txt"))))
+        figureTexts_ = std::move(texts.value());
     picTick_ = add(new TickMark(this), "picTick", {kTickLeft, 3640, kTickSize, kTickSize});
     picTick_->hide();
 
@@ -173,6 +182,8 @@ void frmQu::build() {
         auto* b = add(new ResponseButton(caption, s, this), kResponseNames[i],
                       {1380, kResponseTops[i], 760, 660},
                       TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), caption);
+        b->setAccessibleName(AnswerName(i));
+        b->setReads(picOp_[static_cast<std::size_t>(i)]);
         b->setFace(colours::White);
         b->setTwoSteps(true);
         b->hide();
@@ -265,6 +276,7 @@ void frmQu::load() {
         app().continueHistoryExercise();
         LoadRunState(s);
         SCFrame_->showSizes(ShowScoreColumn(s));
+        SCFrame_->setAccessibleName(ScoreColumnText(s, false));
         setNumberLabel();
         setItemLabel(s.Stack(60));
         figure_ = loadFigure(s.FigureId(60));
@@ -294,6 +306,7 @@ void frmQu::load() {
     if (s.Mode == mode::FirstRound) {
         lblRepeat_->setText(QString());
         if (!FirstQuestion(s, app().random())) return;
+        SCFrame_->setAccessibleName(ScoreColumnText(s, false));
         showNewQuestion();
         showStackDigits();
         if (LastQuestionInFile(s)) {
@@ -332,8 +345,10 @@ void frmQu::Respond(int i) {
     if (!out.right) {
         if (out.beep) app().sound().beep();
         button->setFace(colours::Red);
+        tellVerdict(i, QStringLiteral("wrong"));
         return;
     }
+    tellVerdict(i, QStringLiteral("right"));
     setSituation(colours::RightBack, 3);
     placeFigure(3);
     button->setFace(colours::RightBack);
@@ -349,8 +364,13 @@ void frmQu::AcceptRightAnswer(int i) {
         picTick_->show();
         const RightAnswer judged = JudgeRightAnswer(s);
         picTick_->setToolTip(judged.tickTip);
+        // The tick speaks whether or not tips are shown.
+        picTick_->setAccessibleName(s.Tries == 1 ? QStringLiteral("Right first time")
+                                                 : QStringLiteral("Correct"));
         if (judged.comments) imgSmiley_->setVisible(ProgressComments(s, picBLs_->surface()));
         SCFrame_->raise(RaiseScoreColumn(s));
+        // Before the run's counters take this answer in.
+        SCFrame_->setAccessibleName(ScoreColumnText(s, true));
         if (judged.endsRun) {
             cmdResults_->show();
             cmdResults_->setEnabled(true);
@@ -514,7 +534,16 @@ void frmQu::HideQuestion() {
         area->surface().clear();
         area->hide();
     }
+    for (int i = 0; i < 4; ++i) tellVerdict(i, {});
     setDesignRect(picOp_[3], {kOptionLeft, kOptionTops[3], 7500, kOptionDHeight});
+}
+
+// The colours of a judged option (red face, grey text) said in words.
+void frmQu::tellVerdict(int i, const QString& verdict) {
+    const auto k = static_cast<std::size_t>(i);
+    cmdResponse_[k]->setVerdict(verdict);
+    picOp_[k]->setAccessibleName(
+        verdict.isEmpty() ? AnswerName(i) : AnswerName(i) + QStringLiteral(", ") + verdict);
 }
 
 void frmQu::setSituation(Colour background, int frameStyle) {
@@ -598,6 +627,7 @@ std::optional<PictureSize> frmQu::loadFigure(int figureId) {
         lblRepeat_->setText(kFigureNotFound);
         return std::nullopt;
     }
+    picFig_->setAccessibleName(FigureAlternative(figureId, figureTexts_));
     const QSize size = picFig_->designSize();
     return PictureSize{size.width(), size.height()};
 }

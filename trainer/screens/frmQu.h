@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "data/FigureText.h"
 #include "platform/TrainerScreen.h"
 #include "state/TrainerState.h"
 #include "text/QuestionDrawing.h"
@@ -60,6 +61,7 @@ private:
     void placeFigure(int style);
     void showOptionAreas(int layoutCode);
     void setSituation(Colour background, int frameStyle);
+    void tellVerdict(int i, const QString& verdict);
     void showStackDigits();
     void setItemLabel(int itemN);
     void setNumberLabel();
@@ -89,6 +91,7 @@ private:
     ResponseButton* cmdPrint_ = nullptr;
     ScoreColumn* SCFrame_ = nullptr;
 
+    FigureTexts figureTexts_;
     DrawnQuestion drawn_;
     std::optional<PictureSize> figure_;
     int viewedGroupKey_ = 0;

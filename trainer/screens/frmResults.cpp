@@ -62,7 +62,7 @@ void frmResults::build() {
                   {headingLeft, 1220, 3000, 270}, headingFont);
     for (QLabel* heading : {label2_, label3_}) SetColours(heading, std::nullopt, colours::White);
 
-    add(picResults_, "picResults", kResults);
+    add(picResults_, "picResults", kResults, std::nullopt, QStringLiteral("Results"));
     text.setBackground(colours::ScreenGrey);
     // In the corner the rule and the heading leave free, above the comments.
     imgSmiley_ = add(
@@ -72,7 +72,8 @@ void frmResults::build() {
     imgSmiley_->setPictureFile(app().programFile(QStringLiteral("Smiley.png")));
     imgSmiley_->hide();
 
-    picWelldone_ = add(new TextSurfaceWidget(this), "picWelldone", kWellDone);
+    picWelldone_ = add(new TextSurfaceWidget(this), "picWelldone", kWellDone, std::nullopt,
+                       QStringLiteral("Well done"));
     picWelldone_->surface().setBackground(colours::Grey);
     picWelldone_->hide();
     timer1_ = new QTimer(this);

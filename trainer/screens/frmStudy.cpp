@@ -37,7 +37,8 @@ frmStudy::frmStudy(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window, k
         add(new QLabel(QStringLiteral("           Study"), this), "Label1", {60, 210, 790, 850},
             TrainerFont(QStringLiteral("Times New Roman"), 15.75, true), QStringLiteral("Study"));
     label1_->setWordWrap(true);
-    picStudy1_ = add(new TextSurfaceWidget(this), "picStudy1", {960, 170, 7900, 6360});
+    picStudy1_ = add(new TextSurfaceWidget(this), "picStudy1", {960, 170, 7900, 6360}, std::nullopt,
+                     QStringLiteral("Study text"));
     const QString caption = QStringLiteral("Return                ");
     cmdReturn_ = addCommand("cmdReturn", caption, {60, 6000, 850, 450},
                             TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "platform/Accessibility.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -146,8 +147,9 @@ void frmexam::build() {
     SetColours(lblflag_, std::nullopt, colours::Red);
     lblflag_->hide();
 
-    auto textArea = [this](const char* name, const QRect& place) {
-        auto* area = add(new TextSurfaceWidget(this), name, place);
+    auto textArea = [this](const char* name, const QRect& place,
+                           const QString& spokenName = QStringLiteral("Question")) {
+        auto* area = add(new TextSurfaceWidget(this), name, place, std::nullopt, spokenName);
         area->surface().setFont(kSerif, kTextPoints, false);
         area->surface().setBackground(colours::ScreenGrey);
         area->hide();
@@ -176,8 +178,8 @@ void frmexam::build() {
     }
     optanswer_[0]->hide();
     for (int i = 0; i < 4; ++i) {
-        auto* area =
-            textArea(kOptionNames[i], {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700});
+        auto* area = textArea(kOptionNames[i],
+                              {kStemLeft, kOptionTops[i], 7500, i == 3 ? 640 : 700}, AnswerName(i));
         area->installEventFilter(this);
         area->setCursor(Qt::PointingHandCursor);
         picOp_[static_cast<std::size_t>(i)] = area;
@@ -303,7 +305,7 @@ void frmexam::load() {
     if (exam_.Count() > 0) ShowExamQuestion();
     clock_ = ExamClock{};
     startedAt_ = app().historyNow();
-    lbltime_->setText(clock_.text());
+    showClock();
     Timer1_->start();
     // Letters and Enter reach the screen before whichever control has the focus.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -549,10 +551,17 @@ void frmexam::listChosen(int index) {
 
 // --- The clock and the marking
 
+// A screen reader hears the time to the minute, not every second's change.
+void frmexam::showClock() {
+    lbltime_->setText(clock_.text());
+    if (const QString spoken = clock_.spokenText(); spoken != lbltime_->accessibleName())
+        lbltime_->setAccessibleName(spoken);
+}
+
 void frmexam::tick() {
     if (marked_) return;
     const bool timeUp = clock_.tick();
-    lbltime_->setText(clock_.text());
+    showClock();
     if (timeUp) Mark();
 }
 

@@ -35,6 +35,7 @@ public:
     bool closeByWindow() override;
 
     // One second of the clock (Timer1 calls it every 1000 ms).
+    void showClock();
     void tick();
 
     const Exam& exam() const { return exam_; }

@@ -16,6 +16,7 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Pages"));
     tabs_ = new TabStrip(this);
     tabs_->setObjectName(QStringLiteral("PagesTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Pages"));
     stack_ = new QStackedWidget(this);
     stack_->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);

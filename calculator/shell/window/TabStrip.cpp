@@ -1,5 +1,6 @@
 #include "TabStrip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -7,6 +8,8 @@
 #include <QStyleOptionTab>
 #include <QToolButton>
 #include <algorithm>
+
+#include "TabStripAccessible.h"
 
 namespace dovetone {
 
@@ -18,6 +21,11 @@ constexpr int kArrowWidth = 17;  // each scroll button of a single row
 }  // namespace
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
+    static const bool readable = [] {
+        QAccessible::installFactory(TabStripAccessibleFactory);
+        return true;
+    }();
+    (void)readable;
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -47,6 +55,11 @@ void TabStrip::setCurrentIndex(int index) {
     current_ = index;
     showCurrent();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent selected(this, QAccessible::Selection);
+        selected.setChild(current_);
+        QAccessible::updateAccessibility(&selected);
+    }
     emit currentChanged(current_);
 }
 

@@ -33,6 +33,8 @@ public:
         for (const QString& name : from.entryList(QDir::Files))
             WriteFile(path(name), ReadFile(from.filePath(name)));
         WriteFile(path(QStringLiteral("figures/2010.svg")), kFigure2010);
+        WriteFile(path(QStringLiteral("FigureText.txt")),
+                  "# The fixture's one figure\n2010\tA framed rectangle\n");
         for (int s = 1; s <= 8; ++s) {
             const QString q = QString::number(s * 1000 + 3) + QStringLiteral(",0,0,");
             replace(QStringLiteral("Q%1.rae").arg(s), q + QStringLiteral("3,"),
@@ -269,6 +271,16 @@ const FaultCase kFaultCases[] = {
      BankFault::StemFit,
      "Q2.rae, question 2002: the stem needs more than the 4 lines of 58 characters under a "
      "landscape figure."},
+    {"FigureWithoutDescription",
+     [](SoundBank& b) { WriteFile(b.path(QStringLiteral("figures/2011.svg")), kFigure2010); },
+     BankFault::FigureText,
+     "FigureText.txt, figure 2011: the figure has no description for screen readers."},
+    {"DescriptionOfNoFigure", replacing("FigureText.txt", "rectangle\n", "rectangle\n2012\tGone\n"),
+     BankFault::FigureText,
+     "FigureText.txt, figure 2012: a description for a figure that does not exist."},
+    {"FigureTextMissing",
+     [](SoundBank& b) { QFile::remove(b.path(QStringLiteral("FigureText.txt"))); },
+     BankFault::FigureText, "FigureText.txt: the file cannot be opened."},
     {"FinalLineNotLast", replacing("Q5.rae", "Question 5-1, with a comma?", "Oitf what?\r\nMore."),
      BankFault::StemFit,
      "Q5.rae, question 5001: the \"oitf\" paragraph is not the stem's last line, or is too long "

@@ -238,4 +238,24 @@ TEST(ExamClock, CountsDownFromTwoHoursFifteen) {
     EXPECT_FALSE(clock.running());
 }
 
+// Spoken to the minute, with the units a listener expects; the seconds only
+// in the last minute.
+TEST(ExamClock, SaysTheTimeInWords) {
+    struct Case {
+        int ticks;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {0, "Time remaining 2 hours 15 minutes"}, {59, "Time remaining 2 hours 14 minutes"},
+        {8100 - 3600, "Time remaining 1 hour"},   {8100 - 3660, "Time remaining 1 hour 1 minute"},
+        {8100 - 61, "Time remaining 1 minute"},   {8100 - 59, "Time remaining 59 seconds"},
+        {8100 - 1, "Time remaining 1 second"},    {8100, "Time remaining 0 seconds"},
+    };
+    for (const Case& c : cases) {
+        ExamClock clock;
+        for (int i = 0; i < c.ticks; ++i) clock.tick();
+        EXPECT_EQ(clock.spokenText(), QString::fromUtf8(c.spoken)) << c.ticks << " ticks";
+    }
+}
+
 }  // namespace

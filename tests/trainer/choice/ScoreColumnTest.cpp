@@ -112,4 +112,20 @@ TEST(ScoreColumn, ShowSizesBothBarsFromTheSavedTops) {
     EXPECT_EQ(ShowScoreColumn(s), (ColumnSizes{{6270, 0}, {6310, 0}, {6270, 0}, {6310, 0}}));
 }
 
+// The column in words counts the current question once it is answered,
+// before the run's counters take it in.
+TEST(ScoreColumn, SaysTheScoreInWords) {
+    TrainerState s;
+    s.QstNmbr = 4;
+    s.RightFirstCount = 2;
+    s.Tries = 1;
+    EXPECT_EQ(ScoreColumnText(s, false), QStringLiteral("Score 2 of 3"));
+    EXPECT_EQ(ScoreColumnText(s, true), QStringLiteral("Score 3 of 4"));
+    s.Tries = 2;
+    EXPECT_EQ(ScoreColumnText(s, true), QStringLiteral("Score 2 of 4"));
+    s.QstNmbr = 0;
+    s.RightFirstCount = 0;
+    EXPECT_EQ(ScoreColumnText(s, false), QStringLiteral("Score 0 of 0"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The platform pieces of the trainer's screens: the response scheme, Pause,
 // scaling, tips, retained drawing, the registry and the printed page.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -183,6 +184,67 @@ private slots:
         QCOMPARE(button.accessibleName(), QStringLiteral("Exit to desktop"));
     }
 
+    // --- What screen readers get
+
+    // A text area reads out its lines from the top, a text drawn again over
+    // itself once; an answer button says its option and its verdict, and its
+    // press action answers even in the mouse-only scheme, which keeps out
+    // the keyboard, not a screen reader.
+    void screenReaderReadsTextAreasAndAnswerButtons() {
+        TrainerState state;
+        state.MouseOnly = True;
+        TextSurfaceWidget area;
+        area.setAccessibleName(QStringLiteral("Answer a"));
+        RetainedDrawing& s = area.surface();
+        s.printLine(QStringLiteral("  Ten volts,"));
+        s.print(QStringLiteral("and more"));
+        s.setCurrentX(0);
+        s.setCurrentY(0);
+        s.print(QStringLiteral("  Ten volts,"));  // greyed: drawn again in place
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&area);
+        QVERIFY(text != nullptr && text->textInterface() != nullptr);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Answer a"));
+        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
+                 QStringLiteral("Ten volts,\nand more"));
+
+        ResponseButton button(QStringLiteral("    a      "), state);
+        button.setAccessibleName(QStringLiteral("Answer a"));
+        button.setTwoSteps(true);
+        button.setReads(&area);
+        button.setVerdict(QStringLiteral("wrong"));
+        button.show();
+        QAccessibleInterface* b = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(b != nullptr && b->actionInterface() != nullptr);
+        QCOMPARE(b->role(), QAccessible::Button);
+        QCOMPARE(b->text(QAccessible::Name),
+                 QStringLiteral("Answer a: Ten volts, and more, wrong"));
+        QSignalSpy down(&button, &ResponseButton::pressedDown);
+        QSignalSpy responded(&button, &ResponseButton::responded);
+        b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(responded.count(), 1);
+        button.setEnabled(false);
+        b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(responded.count(), 1);
+    }
+
+    // Toggling an option button as a screen reader does clicks it, so a
+    // screen that acts on clicks hears of it.
+    void screenReaderToggleClicks() {
+        TrainerState state;
+        ResponseButton anyButton(QStringLiteral("x"), state);  // installs the trainer's readers
+        QRadioButton option(QStringLiteral("&Five"));
+        QSignalSpy clicked(&option, &QRadioButton::clicked);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&option);
+        QVERIFY(i != nullptr && i->actionInterface() != nullptr);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Five"));
+        i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(option.isChecked());
+        QVERIFY(i->state().checked);
+    }
+
     // --- Pause
     void pauseKeepsItsLength_data() {
         QTest::addColumn<int>("units");
@@ -247,7 +309,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(child->geometry(), label);
         QCOMPARE(child->objectName(), QStringLiteral("lblCaption"));
-        QCOMPARE(child->accessibleName(), QStringLiteral("lblCaption"));
+        // A label is read by its text, not by its object name.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(child);
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Caption"));
         const double pixels = child->font().pointSizeF() * child->logicalDpiY() / 72.0;
         QVERIFY2(qAbs(pixels - fontPixels) < 0.01, qPrintable(QString::number(pixels)));
     }
