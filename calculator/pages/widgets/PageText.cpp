@@ -110,7 +110,11 @@ void CopyPageText(const QWidget* page) {
 
 void OfferPageCopy(QWidget* page) {
     for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->objectName().isEmpty() || !label->pixmap().isNull()) continue;
+        // The hint line only says why a result is missing; made selectable it
+        // would take focus while empty, a stop with nothing to read.
+        if (label->objectName().isEmpty() || !label->pixmap().isNull() ||
+            label->objectName() == QLatin1String("HintLine"))
+            continue;
         label->setTextInteractionFlags(label->textInteractionFlags() |
                                        Qt::TextSelectableByMouse);
         // The page's menu serves the labels too, with their selection.
