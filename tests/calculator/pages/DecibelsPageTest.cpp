@@ -11,6 +11,17 @@ using dovetone::DecibelsPage;
 
 namespace {
 
+// The columns every ratio table shares: which button, boxes and panel, and
+// the two values typed.
+void AddRatioColumns() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("outBox");
+    QTest::addColumn<QString>("inBox");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("in");
+}
+
 class DecibelsPageTest : public QObject {
     Q_OBJECT
 private slots:
@@ -37,12 +48,7 @@ void DecibelsPageTest::startState() {
 }
 
 void DecibelsPageTest::ratios_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("outBox");
-    QTest::addColumn<QString>("inBox");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("in");
+    AddRatioColumns();
     QTest::addColumn<QString>("shown");
     QTest::newRow("PowerHundredToOne") << "Button23"
                                        << "Edit49"
@@ -91,12 +97,7 @@ void DecibelsPageTest::ratios() {
 }
 
 void DecibelsPageTest::refusedRatioLeavesNoOldResult_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("outBox");
-    QTest::addColumn<QString>("inBox");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("in");
+    AddRatioColumns();
     QTest::addColumn<QString>("reason");
     QTest::newRow("PowerInZero") << "Button23"
                                  << "Edit49"
