@@ -42,6 +42,7 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setAccessibleName(QStringLiteral("Map view"));
     ScrollBox1->setFixedSize(kMapViewportWidth, kMapViewportHeight);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -57,6 +58,7 @@ GreatCircles1Page::GreatCircles1Page(QWidget* parent) : QWidget(parent) {
     Image14 = layers->marker();
     Label103 = layers->label();
     Image13 = layers->input();
+    Image13->setAccessibleName(QStringLiteral("World map"));
     ScrollBox1->setWidget(layers);
     setLayerSize({1200, 600});
 

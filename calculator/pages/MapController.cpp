@@ -43,6 +43,14 @@ MapController::MapController(GreatCircles1Page* circles, GreatCircles2Page* circ
       showMessage_(std::move(showMessage)) {
     setObjectName(QStringLiteral("MapController"));
     connect(circles_->Image13, &MapInputLayer::moved, this, &MapController::MoveMouse);
+    // Captionless readouts say what they are to a screen reader. Set here,
+    // once the window has made them the page's results: a description set
+    // earlier would fix how a reader sees them before that.
+    circles_->debug->setAccessibleDescription(QStringLiteral("Pointer position"));
+    circles_->Label105->setAccessibleDescription(QStringLiteral("Pointer locator"));
+    circles_->Label72->setAccessibleDescription(QStringLiteral("Reference longitude"));
+    circles_->Label74->setAccessibleDescription(QStringLiteral("Reference latitude"));
+    Describe();
     connect(circles_->Image13, &MapInputLayer::pressed, this, &MapController::SetDxDy);
     connect(circles_->Image13, &MapInputLayer::released, this, &MapController::UpMouse);
     connect(circles_->SpeedButton1, &QPushButton::clicked, this,
@@ -118,6 +126,8 @@ void MapController::MoveMouse(QPoint at, Qt::MouseButtons buttons,
         if (r.Label76) circles_->Label76->setText(*r.Label76);
         if (r.heading) circles_->Heading->setText(*r.heading);
         circles_->Label105->setText(r.Label105);
+        pointerRead_ = r;
+        Describe();
         return;
     }
     if (modifiers != Qt::NoModifier || !DragScrolls(view_)) return;
@@ -159,6 +169,16 @@ void MapController::ShowReference(const ReferenceLabels& labels) {
     reference_ = labels.reference;
     circles_->Label72->setText(labels.Label72);
     circles_->Label74->setText(labels.Label74);
+    // The distance and heading read before were from the old reference.
+    if (pointerRead_) *pointerRead_ = ReadPointer(pointer_, reference_, ReferenceSet(), QLocale());
+    Describe();
+}
+
+void MapController::Describe() {
+    std::optional<ReferenceLabels> reference;
+    if (ReferenceSet())
+        reference = ReferenceLabels{reference_, circles_->Label72->text(), circles_->Label74->text()};
+    circles_->Image13->setAccessibleDescription(MapSpokenText(pointerRead_, reference));
 }
 
 void MapController::Button10Click() {

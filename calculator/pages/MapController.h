@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 #include "formulas/GreatCirclesPages.h"
 #include "formulas/MapGeometry.h"
@@ -73,6 +74,8 @@ private:
     void ShowReference(const ReferenceLabels& labels);
     void ApplyZoom(const ZoomStep& step);
     bool KeepsDefault() const;
+    // The map's text for screen readers, after any readout or the reference changed.
+    void Describe();
 
     GreatCircles1Page* circles_;
     GreatCircles2Page* circles2_;
@@ -80,6 +83,7 @@ private:
     std::function<void(const QString&)> showMessage_;
     MapView view_;
     MapPoint pointer_;
+    std::optional<PointerReadouts> pointerRead_;  // none before the pointer crossed the map
     MapPoint reference_;
     QPoint dragStart_;
     StoredLocation stored_;

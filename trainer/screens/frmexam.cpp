@@ -183,6 +183,7 @@ void frmexam::build() {
         area->installEventFilter(this);
         area->setCursor(Qt::PointingHandCursor);
         picOp_[static_cast<std::size_t>(i)] = area;
+        connect(area, &TextSurfaceWidget::spokenTextChanged, this, [this, i] { nameAnswer(i + 1); });
     }
 
     picTick_ = add(new TickMark(this), "picTick", {60, kOptionTops[0], 300, 300});
@@ -412,6 +413,12 @@ void frmexam::setListText(int position, const ExamQn& qn) {
 
 void frmexam::showReviewMarks(const ExamQn& qn) {
     for (int i = 1; i <= 4; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        verdict_[n] = i == qn.answergiven ? (i == qn.correctanswer ? QStringLiteral("your answer, right")
+                                                                  : QStringLiteral("your answer, wrong"))
+                      : i == qn.correctanswer ? QStringLiteral("the right answer")
+                                              : QString();
+        nameAnswer(i);
         // Read, not answered: the letters stay plain to read, but take no
         // click and no focus.
         QRadioButton* b = optanswer_[static_cast<std::size_t>(i)];
@@ -429,6 +436,15 @@ void frmexam::showReviewMarks(const ExamQn& qn) {
     }
     picTick_->setVisible(right);
     lblflag_->setVisible(qn.answergiven == 0);
+}
+
+void frmexam::nameAnswer(int i) {
+    const auto n = static_cast<std::size_t>(i);
+    QString name = QStringLiteral("Answer %1: %2")
+                       .arg(QChar(u'A' + i - 1))
+                       .arg(picOp_[n - 1]->spokenText().simplified());
+    if (!verdict_[n].isEmpty()) name += QStringLiteral(", ") + verdict_[n];
+    optanswer_[n]->setAccessibleName(name);
 }
 
 void frmexam::paintAnswerButtons(int chosen) {
@@ -669,6 +685,7 @@ void frmexam::startReview() {
 
 void frmexam::closeReview() {
     reviewing_ = false;
+    verdict_.fill(QString());
     for (QWidget* w : std::initializer_list<QWidget*>{
              Frame1_, cmdback_, cmdforward_, cmdclosereview_, Label1_, lstqns_, lbltime_,
              picStemAlone_, picStemLFig_, picStemPFig_, picFig_, lblqn_, lblid_, lblflag_,

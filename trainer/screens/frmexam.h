@@ -82,6 +82,9 @@ private:
     ExamQn& current();
     std::optional<PictureSize> loadFigure(int figureId);
     void paintAnswerButtons(int chosen);
+    // Screen readers hear each answer button as "Answer B: " and the option's
+    // text, and in the review what its colour tells.
+    void nameAnswer(int i);
     void setListText(int position, const ExamQn& qn);
     QuestionAreas areas();
 
@@ -110,6 +113,7 @@ private:
     PictureBox* picFig_ = nullptr;
     std::array<QRadioButton*, 5> optanswer_{};
     std::array<TextSurfaceWidget*, 4> picOp_{};
+    std::array<QString, 5> verdict_{};  // per answer button, in the review only
     QTimer* Timer1_ = nullptr;
 
     QGroupBox* fraresults_ = nullptr;

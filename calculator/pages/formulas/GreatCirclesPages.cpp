@@ -1,5 +1,6 @@
 #include "GreatCirclesPages.h"
 
+#include <QStringList>
 #include <cmath>
 #include <tuple>
 
@@ -88,6 +89,30 @@ ReferenceLabels SetReference(MapPoint point, const QLocale& locale) {
     if (std::fabs(point.lat) < 0.001f) point.lat = 0.0f;
     return {point, Chop(std::fabs(point.west), 4, 1, locale) + ew,
             Chop(std::fabs(point.lat), 4, 1, locale) + ns};
+}
+
+QString MapSpokenText(const std::optional<PointerReadouts>& pointer,
+                      const std::optional<ReferenceLabels>& reference) {
+    QStringList said;
+    if (pointer) {
+        said << QStringLiteral("Pointer at %1, locator %2.")
+                    .arg(pointer->debug.simplified(), pointer->Label105.trimmed());
+    } else {
+        said << QStringLiteral("Pointer not over the map.");
+    }
+    if (reference) {
+        said << QStringLiteral("Reference point %1 %2.").arg(reference->Label72, reference->Label74);
+        // The readouts end their sentences themselves ("0.0 miles.  (0.0 km)").
+        if (pointer && pointer->Label76)
+            said << QStringLiteral("Distance %1.")
+                        .arg(pointer->Label76->simplified().replace(QStringLiteral(". ("),
+                                                                    QStringLiteral(" (")));
+        if (pointer && pointer->heading && *pointer->heading != kNoResult)
+            said << QStringLiteral("Beam heading %1.").arg(*pointer->heading);
+    } else {
+        said << QStringLiteral("No reference point: a click on the map sets it.");
+    }
+    return said.join(QLatin1Char(' '));
 }
 
 MapClick ClickOnMap(MapPoint pointer, const QLocale& locale) {

@@ -51,6 +51,12 @@ struct ReferenceLabels {
 };
 ReferenceLabels SetReference(MapPoint point, const QLocale& locale);
 
+// What a screen reader hears of the map, which is only a picture: the
+// pointer readouts (none before the pointer first crosses the map) and the
+// reference point (none before the first click), as one text.
+QString MapSpokenText(const std::optional<PointerReadouts>& pointer,
+                      const std::optional<ReferenceLabels>& reference);
+
 // A left click on the map: the reference moves to the pointer, and the
 // position split into degrees and minutes goes to the QRA page (and to the
 // first location of Great Circles (2) unless its default is kept). The

@@ -1,6 +1,7 @@
 #include "PageText.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace dovetone {
@@ -60,10 +64,22 @@ QString Clean(QString text) {
 
 }  // namespace
 
-QString PageText(const QWidget* page) {
+namespace {
+
+// A label the page computes: named, and neither a picture nor the hint line
+// (which only says why a result is missing).
+bool IsResult(const QLabel* label) {
+    return !label->objectName().isEmpty() && label->pixmap().isNull() &&
+           label->objectName() != QLatin1String("HintLine");
+}
+
+// The page's pieces (those `keep` accepts) in lines as a reader takes them:
+// top to bottom, and within a line left to right.
+template <typename Keep>
+std::vector<std::vector<Piece>> ReadingLines(const QWidget* page, Keep keep) {
     std::vector<Piece> pieces;
     for (const QWidget* w : page->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(page)) continue;
+        if (!w->isVisibleTo(page) || !keep(w)) continue;
         const QString text = Clean(ShownText(w));
         if (text.isEmpty()) continue;
         QRect rect(w->mapTo(page, QPoint(0, 0)), w->size());
@@ -86,10 +102,17 @@ QString PageText(const QWidget* page) {
         }
         lines.push_back({piece});
     }
-    QStringList out{page->accessibleName().isEmpty() ? page->objectName() : page->accessibleName()};
-    for (auto& line : lines) {
+    for (auto& line : lines)
         std::sort(line.begin(), line.end(),
                   [](const Piece& a, const Piece& b) { return a.rect.left() < b.rect.left(); });
+    return lines;
+}
+
+}  // namespace
+
+QString PageText(const QWidget* page) {
+    QStringList out{page->accessibleName().isEmpty() ? page->objectName() : page->accessibleName()};
+    for (const auto& line : ReadingLines(page, [](const QWidget*) { return true; })) {
         QString text = line.front().text;
         for (size_t i = 1; i < line.size(); ++i) {
             // Close neighbours (a caption, its box, its unit) read as one
@@ -104,17 +127,91 @@ QString PageText(const QWidget* page) {
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+namespace {
+
+// Every label's text, to tell afterwards which ones a button changed.
+std::map<const QLabel*, QString> LabelTexts(const QWidget* page) {
+    std::map<const QLabel*, QString> texts;
+    for (const QLabel* label : page->findChildren<QLabel*>()) texts[label] = label->text();
+    return texts;
+}
+
+}  // namespace
+
+void AnnounceResults(QWidget* page) {
+    auto before = std::make_shared<std::map<const QLabel*, QString>>();
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        QObject::connect(button, &QAbstractButton::pressed, page,
+                         [page, before] { *before = LabelTexts(page); });
+        // Queued: the page's own handler has set the results by then.
+        QObject::connect(
+            button, &QAbstractButton::clicked, page,
+            [page, button, before] {
+                QStringList changed;
+                for (const auto& line : ReadingLines(page, [&before](const QWidget* w) {
+                         auto* label = qobject_cast<const QLabel*>(w);
+                         if (label == nullptr) return false;
+                         const auto was = before->find(label);
+                         return was == before->end() || was->second != label->text();
+                     }))
+                    for (const Piece& piece : line) changed << piece.text;
+                QString now = changed.join(QLatin1Char(' '));
+                // The same results asked for again are told again.
+                if (now.isEmpty()) now = button->property("announced").toString();
+                if (now.isEmpty()) return;
+                button->setProperty("announced", now);
+                button->setAccessibleDescription(QString());
+                button->setAccessibleDescription(now);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void CopyPageText(const QWidget* page) {
     QApplication::clipboard()->setText(PageText(page));
 }
 
+namespace {
+
+// A result as a screen reader gets it: its text, and a stop only while it has
+// one (made selectable, an empty readout would take focus with nothing to read).
+class ResultLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ResultLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return PlainText(static_cast<const QLabel*>(widget()));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (PlainText(static_cast<const QLabel*>(widget())).trimmed().isEmpty())
+            state.focusable = false;
+        return state;
+    }
+};
+
+const char* const kResultProperty = "pageResult";
+
+QAccessibleInterface* ResultLabels(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label == nullptr || !label->property(kResultProperty).toBool()) return nullptr;
+    return new ResultLabelAccessible(label);
+}
+
+}  // namespace
+
 void OfferPageCopy(QWidget* page) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ResultLabels);
+        return true;
+    }();
+    Q_UNUSED(installed);
     for (QLabel* label : page->findChildren<QLabel*>()) {
         // The hint line only says why a result is missing; made selectable it
         // would take focus while empty, a stop with nothing to read.
-        if (label->objectName().isEmpty() || !label->pixmap().isNull() ||
-            label->objectName() == QLatin1String("HintLine"))
-            continue;
+        if (!IsResult(label)) continue;
+        label->setProperty(kResultProperty, true);
         label->setTextInteractionFlags(label->textInteractionFlags() |
                                        Qt::TextSelectableByMouse);
         // The page's menu serves the labels too, with their selection.

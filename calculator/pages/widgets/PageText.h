@@ -14,6 +14,12 @@ namespace dovetone {
 // left to right. Buttons, pictures and hidden controls are left out.
 QString PageText(const QWidget* page);
 
+// Screen readers stay on the button just pressed, so each of the page's
+// buttons then describes the labels its press changed (the results, or why
+// there are none) in reading order: a reader speaks the description of the
+// focused control when it changes.
+void AnnounceResults(QWidget* page);
+
 // Makes the page's named labels (its results) selectable with the mouse,
 // and gives the page a context menu: "Copy" for a selected result under the
 // pointer and "Copy results" for the whole page as text.

@@ -101,6 +101,7 @@ Form1::Form1(Form1Options options, QWidget* parent)
         page->setObjectName(entry.objectName);
         Pages_->addPage(page, entry.caption);
         OfferPageCopy(page);
+        AnnounceResults(page);
     }
     setCentralWidget(Pages_);
     Pages_->setDesignSize({kClientWidth, kMultiLineClientHeight});

@@ -312,6 +312,23 @@ TEST(MapPage, PointerReadouts) {
     EXPECT_TRUE(west.Label105.startsWith(QStringLiteral("   I")));
 }
 
+TEST(MapPage, SpokenTextTellsPointerAndReference) {
+    const MapPoint london{7 / 60.0f, 51.5f};
+    const MapPoint newYork{74.0f, 40 + 43 / 60.0f};
+    EXPECT_EQ(MapSpokenText(std::nullopt, std::nullopt),
+              QStringLiteral("Pointer not over the map. "
+                             "No reference point: a click on the map sets it."));
+    EXPECT_EQ(MapSpokenText(ReadPointer({-2.1f, 48.1f}, {}, false, kC), std::nullopt),
+              QStringLiteral("Pointer at 2.100 E 48.10 N, locator JN18BC. "
+                             "No reference point: a click on the map sets it."));
+    const QString both = MapSpokenText(ReadPointer(newYork, london, true, kC), SetReference(london, kC));
+    EXPECT_TRUE(both.startsWith(QStringLiteral("Pointer at 74.00 W 40.71 N, locator FN30")));
+    EXPECT_TRUE(both.contains(QStringLiteral("Reference point 0.1 W 51.5 N. Distance ")));
+    EXPECT_TRUE(both.endsWith(QStringLiteral(
+        "Beam heading 288\u00b0 short path, 108\u00b0 long path.")));
+    EXPECT_FALSE(both.contains(QStringLiteral("..")));
+}
+
 TEST(QraPage, LocatorCopiedToTheMap) {
     const auto r = LocationOfLocator(QStringLiteral("IO91WM"), kC);
     ASSERT_TRUE(r.has_value());

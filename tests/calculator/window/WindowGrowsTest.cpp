@@ -74,6 +74,7 @@ private slots:
     void doubleClickStaysOnTheTabAimedAt();
     void copiesThePageAsText();
     void contextMenuCopiesResults();
+    void pressedButtonDescribesWhatItChanged();
     void messageTitleShownWhole();
 };
 
@@ -318,6 +319,34 @@ void WindowGrowsTest::copiesThePageAsText() {
     result->setSelection(0, 2);
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("La"));
+}
+
+// A screen reader stays on the button it pressed and speaks its description
+// when that changes: the results the press changed, or why there are none.
+void WindowGrowsTest::pressedButtonDescribesWhatItChanged() {
+    WindowFixture f;
+    f.open();
+    Activate(f);
+    f.window->pages()->setCurrentPage(f.page("filters"));
+    auto* frequency = f.find<QLineEdit>("Edit14");
+    auto* calculate = f.find<QPushButton>("Button5");
+    frequency->setText(QStringLiteral("7.1"));
+    calculate->click();
+    QCoreApplication::processEvents();
+    const QString said = calculate->accessibleDescription();
+    QVERIFY2(said.startsWith(f.find<QLabel>("Label36")->text().simplified()), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("Frequency")), qPrintable(said));
+
+    calculate->click();  // the same results asked for again are told again
+    QCoreApplication::processEvents();
+    QCOMPARE(calculate->accessibleDescription(), said);
+
+    frequency->setText(QStringLiteral("-7"));
+    calculate->click();
+    QCoreApplication::processEvents();
+    const QString refused = calculate->accessibleDescription();
+    QVERIFY2(refused != said && refused.contains(f.page("filters")->findChild<QLabel*>(QStringLiteral("HintLine"))->text()),
+             qPrintable(refused));
 }
 
 void WindowGrowsTest::contextMenuCopiesResults() {

@@ -342,6 +342,37 @@ private slots:
         QVERIFY(!t.control<QObject>("Timer1")->property("active").toBool());
     }
 
+    // A screen reader hears each letter with its option, and in the review
+    // what the colours tell: the answer given, right or wrong, and the right one.
+    void answerButtonsReadTheirOptionsAndVerdicts() {
+        ExamRun t;
+        QCoreApplication::processEvents();  // the drawn text is told once drawn
+        auto spoken = [&t](int i) {
+            const QString letter = QChar(u'A' + i - 1);
+            return QStringLiteral("Answer %1: %2")
+                .arg(letter, t.control<TextSurfaceWidget>(qPrintable(QStringLiteral("picOp") + letter))
+                                 ->spokenText()
+                                 .simplified());
+        };
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY(spoken(i).size() > QStringLiteral("Answer A: ").size());
+            QCOMPARE(t.answerButton(i)->accessibleName(), spoken(i));
+        }
+        const int correct = t.here().correctanswer;
+        const int wrong = correct % 4 + 1;
+        t.answer(false);
+        t.messages().answer(true);
+        t.press("cmdstop");
+        t.press("cmdreview");
+        QCoreApplication::processEvents();
+        for (int i = 1; i <= 4; ++i) {
+            const QString verdict = i == wrong     ? QStringLiteral(", your answer, wrong")
+                                    : i == correct ? QStringLiteral(", the right answer")
+                                                   : QString();
+            QCOMPARE(t.answerButton(i)->accessibleName(), spoken(i) + verdict);
+        }
+    }
+
     void okClosesAndTheSelectionCarriesOn() {
         ExamRun t;
         const TrainerState before = t.state();
