@@ -9,6 +9,7 @@
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
+#include "platform/PictureBox.h"
 #include "platform/ResponseButton.h"
 #include "platform/ScreenNames.h"
 #include "platform/Screens.h"
