@@ -1,7 +1,7 @@
 #include "search/BankSearch.h"
 
+#include <QHash>
 #include <algorithm>
-#include <map>
 
 namespace pelbry {
 
@@ -50,7 +50,7 @@ QStringList BankSearch::Words(const QString& text) {
 }
 
 BankSearch::BankSearch(const std::vector<SearchDocument>& documents) {
-    std::map<QString, std::vector<Posting>> index;
+    QHash<QString, std::vector<Posting>> index;
     docs_.reserve(documents.size());
     for (const SearchDocument& d : documents) {
         const auto doc = static_cast<std::int32_t>(docs_.size());
@@ -65,12 +65,10 @@ BankSearch::BankSearch(const std::vector<SearchDocument>& documents) {
                 list.back().places |= place;
             }
     }
-    vocabulary_.reserve(index.size());
-    postings_.reserve(index.size());
-    for (auto& [word, list] : index) {
-        vocabulary_.push_back(word);
-        postings_.push_back(std::move(list));
-    }
+    vocabulary_ = {index.keyBegin(), index.keyEnd()};
+    std::sort(vocabulary_.begin(), vocabulary_.end());
+    postings_.reserve(vocabulary_.size());
+    for (const QString& word : vocabulary_) postings_.push_back(std::move(index[word]));
 }
 
 std::vector<SearchHit> BankSearch::find(const QString& query) const {
