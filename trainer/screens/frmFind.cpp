@@ -33,8 +33,8 @@ constexpr int kButtonTop = 6640, kButtonHeight = 420;
 
 const QString kSans = QStringLiteral("MS Sans Serif");
 const QString kCaption = QStringLiteral("Find a question");
-const QString kPrompt = QStringLiteral(
-    "Type words from a question, its options, its explanation or its study text.");
+const QString kPrompt =
+    QStringLiteral("Type words from a question, its options, its explanation or its study text.");
 
 QStringList SectionNames(const TrainerState& s) {
     QStringList names;
@@ -149,9 +149,10 @@ void frmFind::moveIn(int rows) {
 
 bool frmFind::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtFind_ && event->type() == QEvent::KeyPress) {
-        const int page = std::max(1, lstHits_->viewport()->height() /
-                                         std::max(1, lstHits_->verticalHeader()->defaultSectionSize()) -
-                                         1);
+        const int page =
+            std::max(1, lstHits_->viewport()->height() /
+                                std::max(1, lstHits_->verticalHeader()->defaultSectionSize()) -
+                            1);
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Up:
                 moveIn(-1);
@@ -176,8 +177,8 @@ void frmFind::resizeEvent(QResizeEvent* event) {
     TrainerScreen::resizeEvent(event);
     // Number and section keep a fixed share of the width, the stem's line the rest.
     const int width = lstHits_->viewport()->width();
-    lstHits_->setColumnWidth(SearchResultsModel::Number, width * 8 / 100);
-    lstHits_->setColumnWidth(SearchResultsModel::Section, width * 30 / 100);
+    lstHits_->setColumnWidth(SearchResultsModel::Number, width * 10 / 100);
+    lstHits_->setColumnWidth(SearchResultsModel::Section, width * 32 / 100);
     lstHits_->verticalHeader()->setDefaultSectionSize(lstHits_->fontMetrics().height() * 5 / 4);
 }
 

@@ -55,9 +55,10 @@ BankSearch::BankSearch(const std::vector<SearchDocument>& documents) {
     for (const SearchDocument& d : documents) {
         const auto doc = static_cast<std::int32_t>(docs_.size());
         docs_.push_back({d.itemN, d.firstLine});
-        const std::pair<const QString*, Place> places[] = {
-            {&d.stem, Stem}, {&d.options, Options}, {&d.explanation, Explanation},
-            {&d.study, Study}};
+        const std::pair<const QString*, Place> places[] = {{&d.stem, Stem},
+                                                           {&d.options, Options},
+                                                           {&d.explanation, Explanation},
+                                                           {&d.study, Study}};
         for (const auto& [text, place] : places)
             for (const QString& w : Words(*text)) {
                 std::vector<Posting>& list = index[w];

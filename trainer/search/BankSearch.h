@@ -56,7 +56,7 @@ private:
         QString firstLine;
     };
 
-    std::vector<QString> vocabulary_;              // sorted, unique
+    std::vector<QString> vocabulary_;             // sorted, unique
     std::vector<std::vector<Posting>> postings_;  // per vocabulary word, by doc
     std::vector<Doc> docs_;
 };

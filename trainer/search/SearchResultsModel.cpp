@@ -35,9 +35,8 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
         case Number:
             return QString::number(hit.itemN);
         case Section:
-            return section >= 1 && section <= sectionNames_.size()
-                       ? sectionNames_.at(section - 1)
-                       : QString::number(section);
+            return section >= 1 && section <= sectionNames_.size() ? sectionNames_.at(section - 1)
+                                                                   : QString::number(section);
         case FirstLine:
             return hit.firstLine;
         default:
@@ -45,8 +44,7 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation,
-                                        int role) const {
+QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Number:

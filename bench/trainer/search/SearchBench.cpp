@@ -19,9 +19,10 @@ constexpr int kPerSection = 999;
 constexpr int kGroupSize = 5;
 
 // Words of the trade that the queries below look for, among generated ones.
-const char* const kCommon[] = {"the", "of", "a", "is", "what", "which", "resistance",
-                               "resistor", "capacitor", "frequency", "antenna", "licence",
-                               "reactance", "power", "voltage", "current", "station"};
+const char* const kCommon[] = {"the",     "of",         "a",         "is",        "what",
+                               "which",   "resistance", "resistor",  "capacitor", "frequency",
+                               "antenna", "licence",    "reactance", "power",     "voltage",
+                               "current", "station"};
 
 struct GeneratedSearch {
     std::vector<SearchDocument> documents;
@@ -43,7 +44,8 @@ struct GeneratedSearch {
         std::bernoulli_distribution often(0.3);
         auto text = [&](int words) {
             QStringList out;
-            for (int i = 0; i < words; ++i) out << pool[often(engine) ? common(engine) : any(engine)];
+            for (int i = 0; i < words; ++i)
+                out << pool[often(engine) ? common(engine) : any(engine)];
             return out.join(QLatin1Char(' '));
         };
 
@@ -72,8 +74,8 @@ struct GeneratedSearch {
             }
         TrainerState names;
         names.NamesM = QStringList{QStringLiteral("Alan")};
-        documents = SearchDocuments(QuestionBank::fromRecords(questions, groups), names,
-                                    explanations);
+        documents =
+            SearchDocuments(QuestionBank::fromRecords(questions, groups), names, explanations);
         search = BankSearch(documents);
     }
 };
@@ -85,8 +87,9 @@ GeneratedSearch& Generated() {
 
 // From the first letter typed to a query of three words, and one that finds
 // nothing.
-const char* const kQueries[] = {"r", "re", "res", "resistance", "the", "a",
-                                "capacitor reactance", "what is the frequency", "qqqqq"};
+const char* const kQueries[] = {
+    "r",    "re", "res", "resistance", "the", "a", "capacitor reactance", "what is the frequency",
+    "qqqqq"};
 
 void BM_BuildSearch(benchmark::State& state) {
     const std::vector<SearchDocument>& docs = Generated().documents;

@@ -69,8 +69,7 @@ private slots:
 
         // The fixture's second question of each section has a stem of two lines.
         f.type(QStringLiteral("STEM sec"));
-        QCOMPARE(f.listed(),
-                 (std::vector<int>{1002, 2002, 3002, 4002, 5002, 6002, 7002, 8002}));
+        QCOMPARE(f.listed(), (std::vector<int>{1002, 2002, 3002, 4002, 5002, 6002, 7002, 8002}));
         QCOMPARE(f.find()->list()->model()->index(0, 2).data().toString(),
                  QStringLiteral("Question 1-2 stem"));
         QCOMPARE(f.chosen(), 1002);
@@ -84,7 +83,8 @@ private slots:
         QCOMPARE(f.text(screen::Question, "lblItemN"), QStringLiteral("2002  "));
         // Viewed as by its number: Print and Return offered, no responses.
         QVERIFY(f.screen(screen::Question)->findChild<ResponseButton*>("cmdPrint")->isVisible());
-        QVERIFY(!f.screen(screen::Question)->findChild<ResponseButton*>("cmdResponse0")->isVisible());
+        QVERIFY(
+            !f.screen(screen::Question)->findChild<ResponseButton*>("cmdResponse0")->isVisible());
 
         // Return ("B") comes back to the list as it was.
         f.key(screen::Question, Qt::Key_B);
@@ -105,7 +105,8 @@ private slots:
         f.key(screen::Selection, Qt::Key_F, Qt::ControlModifier);
         f.type(QStringLiteral("comma xylophone"));
         QVERIFY(f.listed().empty());
-        QCOMPARE(f.text(screen::Find, "lblCount"), QStringLiteral("No question holds all these words."));
+        QCOMPARE(f.text(screen::Find, "lblCount"),
+                 QStringLiteral("No question holds all these words."));
         f.key(screen::Find, Qt::Key_Return);
         QVERIFY(f.screen(screen::Question) == nullptr);
         QVERIFY(f.shown(screen::Find));
@@ -124,8 +125,7 @@ private slots:
         QCOMPARE(f.text(screen::Selection, "lblMesL1"), QString());
         QVERIFY(f.shown(screen::Find));
         f.type(QStringLiteral("phonetic"));
-        QCOMPARE(f.listed(),
-                 (std::vector<int>{1003, 2003, 3003, 4003, 5003, 6003, 7003, 8003}));
+        QCOMPARE(f.listed(), (std::vector<int>{1003, 2003, 3003, 4003, 5003, 6003, 7003, 8003}));
         f.key(screen::Find, Qt::Key_Enter);
         QCOMPARE(f.text(screen::Question, "lblItemN"), QStringLiteral("1003  "));
         f.key(screen::Question, Qt::Key_B);

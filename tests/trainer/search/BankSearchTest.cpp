@@ -59,10 +59,11 @@ BankSearch FixtureSearch() {
     TrainerState names;
     names.NamesM = QStringList{QStringLiteral("Alan"), QStringLiteral("Brian")};
     const std::map<int, QStringList> explanations = {
-        {1003, {QStringLiteral("A band is a range of frequencies;"),
-                QStringLiteral("the capacitor stores charge.")}}};
-    return BankSearch(SearchDocuments(QuestionBank::fromRecords(questions, groups), names,
-                                      explanations));
+        {1003,
+         {QStringLiteral("A band is a range of frequencies;"),
+          QStringLiteral("the capacitor stores charge.")}}};
+    return BankSearch(
+        SearchDocuments(QuestionBank::fromRecords(questions, groups), names, explanations));
 }
 
 std::vector<int> Numbers(const std::vector<SearchHit>& hits) {
@@ -86,30 +87,30 @@ TEST_P(FindTest, FindsTheseQuestionsInThisOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, FindTest,
-    testing::Values(
-        FindCase{"AccentInTextNotInQuery", QStringLiteral("resistance"), {1001}},
-        FindCase{"AccentInQueryNotInText", QStringLiteral("r\u00C9SISTANCE"), {1001}},
-        FindCase{"LetterCase", QStringLiteral("current"), {1002}},
-        FindCase{"NameCodeAsShown", QStringLiteral("alan"), {1002}},
-        FindCase{"NameCodeItselfIsNotText", QStringLiteral("@@M1"), {}},
-        FindCase{"AllWordsMustMatch", QStringLiteral("alan ammeter"), {1002}},
-        FindCase{"WordsInDifferentQuestions", QStringLiteral("alan band"), {}},
-        FindCase{"NoMatch", QStringLiteral("xylophone"), {}},
-        FindCase{"EmptyQuery", QStringLiteral("  ., "), {}},
-        FindCase{"PrefixOfAWord", QStringLiteral("amm"), {1002}},
-        FindCase{"ExplanationOnly", QStringLiteral("capacitor"), {1003}},
-        FindCase{"CommentIsExplanation", QStringLiteral("three option"), {1003}},
-        FindCase{"StudyTextOnly", QStringLiteral("zener"), {2001, 2002}},
-        FindCase{"CharacterCodeExpanded", QStringLiteral("50 \u00B5a"), {1003}},
-        FindCase{"MarkupIsNotText", QStringLiteral("oitf lineacross"), {}},
-        FindCase{"NonBreakingBarSeparatesWords", QStringLiteral("choose one"), {2001}},
-        // Stem over options, whole word over prefix: 2002 has "ohm" in its
-        // stem, 1001 as a whole option, 1002 only inside "Ohmmeter".
-        FindCase{"StemThenWholeOptionThenPrefix", QStringLiteral("ohm"), {2002, 1001, 1002}},
-        // The stem beats the study text of the same group ("Resistors.").
-        FindCase{"StemOverStudyText", QStringLiteral("resist"), {1001, 1003}},
-        // Equal scores: by number.
-        FindCase{"TiesByNumber", QStringLiteral("is"), {1001, 1003, 2002}}),
+    testing::Values(FindCase{"AccentInTextNotInQuery", QStringLiteral("resistance"), {1001}},
+                    FindCase{"AccentInQueryNotInText", QStringLiteral("r\u00C9SISTANCE"), {1001}},
+                    FindCase{"LetterCase", QStringLiteral("current"), {1002}},
+                    FindCase{"NameCodeAsShown", QStringLiteral("alan"), {1002}},
+                    FindCase{"NameCodeItselfIsNotText", QStringLiteral("@@M1"), {}},
+                    FindCase{"AllWordsMustMatch", QStringLiteral("alan ammeter"), {1002}},
+                    FindCase{"WordsInDifferentQuestions", QStringLiteral("alan band"), {}},
+                    FindCase{"NoMatch", QStringLiteral("xylophone"), {}},
+                    FindCase{"EmptyQuery", QStringLiteral("  ., "), {}},
+                    FindCase{"PrefixOfAWord", QStringLiteral("amm"), {1002}},
+                    FindCase{"ExplanationOnly", QStringLiteral("capacitor"), {1003}},
+                    FindCase{"CommentIsExplanation", QStringLiteral("three option"), {1003}},
+                    FindCase{"StudyTextOnly", QStringLiteral("zener"), {2001, 2002}},
+                    FindCase{"CharacterCodeExpanded", QStringLiteral("50 \u00B5a"), {1003}},
+                    FindCase{"MarkupIsNotText", QStringLiteral("oitf lineacross"), {}},
+                    FindCase{"NonBreakingBarSeparatesWords", QStringLiteral("choose one"), {2001}},
+                    // Stem over options, whole word over prefix: 2002 has "ohm" in its
+                    // stem, 1001 as a whole option, 1002 only inside "Ohmmeter".
+                    FindCase{
+                        "StemThenWholeOptionThenPrefix", QStringLiteral("ohm"), {2002, 1001, 1002}},
+                    // The stem beats the study text of the same group ("Resistors.").
+                    FindCase{"StemOverStudyText", QStringLiteral("resist"), {1001, 1003}},
+                    // Equal scores: by number.
+                    FindCase{"TiesByNumber", QStringLiteral("is"), {1001, 1003, 2002}}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST(BankSearch, TestSectionIsLeftOut) {
