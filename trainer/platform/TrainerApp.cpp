@@ -137,7 +137,7 @@ void TrainerApp::EnterSelection() {
     screens_.unload(QString::fromLatin1(screen::Exit));
     // An abandoned exercise leaves nothing of itself open behind the
     // selection screen; the results stay loaded (hidden) for Score so far.
-    for (const char* name : {screen::PrevQu, screen::Study, screen::Question})
+    for (const char* name : {screen::PrevQu, screen::Study, screen::Question, screen::Find})
         screens_.unload(QString::fromLatin1(name));
     TrainerScreen* selection = screens_.show(QString::fromLatin1(screen::Selection));
     ClearExerciseForSelection(state_);
