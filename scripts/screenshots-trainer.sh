@@ -52,6 +52,7 @@ SCREENS=(
   frmexam-review
   frmProgress
   frmExamReview
+  frmFind
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

@@ -18,6 +18,7 @@ inline constexpr char InsSel3[] = "frmInsSel3";    // selection diagnostic scree
 inline constexpr char Exam[] = "frmexam";          // mock examination
 inline constexpr char Progress[] = "frmProgress";  // the answer history's progress screen
 inline constexpr char ExamReview[] = "frmExamReview";  // a kept examination reviewed
+inline constexpr char Find[] = "frmFind";          // the search of the bank
 
 // The order in which the end of the program closes the screens (any screen
 // not named here goes after them).

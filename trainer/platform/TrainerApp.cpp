@@ -9,6 +9,7 @@
 #include "platform/PrintPreview.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenNames.h"
+#include "search/BankSearch.h"
 #include "state/ProgressFile.h"
 #include "state/ProgressStore.h"
 #include "state/StartUp.h"
@@ -47,6 +48,14 @@ QString TrainerApp::shippedProgressPath() const {
 
 QString TrainerApp::historyPath() const {
     return QDir(userFolder_).filePath(kHistoryFile);
+}
+
+const BankSearch& TrainerApp::bankSearch() {
+    if (!search_)
+        search_ = std::make_unique<BankSearch>(
+            hasBank() ? SearchDocuments(bank(), state_, ReadAllExplanations(programFolder_))
+                      : std::vector<SearchDocument>{});
+    return *search_;
 }
 
 HistoryStore& TrainerApp::history() {
@@ -128,7 +137,7 @@ void TrainerApp::EnterSelection() {
     screens_.unload(QString::fromLatin1(screen::Exit));
     // An abandoned exercise leaves nothing of itself open behind the
     // selection screen; the results stay loaded (hidden) for Score so far.
-    for (const char* name : {screen::PrevQu, screen::Study, screen::Question})
+    for (const char* name : {screen::PrevQu, screen::Study, screen::Question, screen::Find})
         screens_.unload(QString::fromLatin1(name));
     TrainerScreen* selection = screens_.show(QString::fromLatin1(screen::Selection));
     ClearExerciseForSelection(state_);

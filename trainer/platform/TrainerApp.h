@@ -19,6 +19,7 @@
 
 namespace pelbry {
 
+class BankSearch;
 class HistoryStore;
 
 // The platform pieces the trainer runs on; the program gives real ones,
@@ -48,6 +49,9 @@ public:
     bool hasBank() const { return bank_.has_value(); }
     const QuestionBank& bank() const { return *bank_; }
     void setBank(QuestionBank bank) { bank_ = std::move(bank); }
+    // The search of the bank, built at its first use from the bank, the name
+    // lists and the explanations beside the program.
+    const BankSearch& bankSearch();
 
     Random& random() { return platform_.random; }
     Clock& clock() { return platform_.clock; }
@@ -141,6 +145,7 @@ private:
     bool startedUp_ = false;
     bool damagedProgressUnkept_ = false;
     std::unique_ptr<HistoryStore> history_;
+    std::unique_ptr<BankSearch> search_;
     qint64 historyExercise_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "frmExamReview.h"
 #include "frmExit3.h"
+#include "frmFind.h"
 #include "frmForeword.h"
 #include "frmHello2.h"
 #include "frmInsItmCh.h"
@@ -48,6 +49,7 @@ void RegisterTrainerScreens(TrainerApp& app) {
     Register<frmexam>(app, screen::Exam);
     Register<frmProgress>(app, screen::Progress);
     Register<frmExamReview>(app, screen::ExamReview);
+    Register<frmFind>(app, screen::Find);
 }
 
 }  // namespace pelbry

@@ -25,6 +25,7 @@
 #include "screens/HeadingFurniture.h"
 #include "screens/ScoreColumn.h"
 #include "screens/TickMark.h"
+#include "screens/frmFind.h"
 #include "screens/frmInsItmCh.h"
 #include "screens/frmInside.h"
 #include "screens/frmStudy.h"
@@ -444,6 +445,12 @@ void frmQu::GoBack() {
     TrainerState& s = state();
     Screens& screens = app().screens();
     if (s.Mode == mode::ViewQuestion) {
+        // A question found by the search goes back to the list it came from.
+        if (auto* find = screens.loadedAs<frmFind>(QString::fromLatin1(screen::Find))) {
+            find->questionClosed();
+            screens.unload(QString::fromLatin1(screen::Question));
+            return;
+        }
         s.Mode = mode::AtSelection;
         screens.unload(QString::fromLatin1(screen::Selection));
         screens.show(QString::fromLatin1(screen::Selection));

@@ -20,6 +20,7 @@
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
 #include "screens/HeadingFurniture.h"
+#include "screens/frmFind.h"
 #include "screens/frmResults.h"
 #include "screens/frmProgress.h"
 #include "state/HeadingColour.h"
@@ -147,6 +148,12 @@ void frmSel2::build() {
     connect(cmdProgress_, &ResponseButton::responded, this,
             BusyHandler([this] { ShowProgress(app()); }));
     setMnemonic(cmdProgress_, u'P');
+    // The search of the bank, in the corner under the mock exam.
+    cmdFind_ = addCommand("cmdFind", QStringLiteral(" Find a question"),
+                          {kButtonLeft, 6740, 1950, 380}, buttonFont);
+    cmdFind_->setActsOnClickAlways(true);
+    connect(cmdFind_, &ResponseButton::responded, this, BusyHandler([this] { ShowFind(app()); }));
+    bindKey(Qt::Key_F, cmdFind_, Qt::ControlModifier);
 
     for (int i = 0; i < 3; ++i) {
         lblMes_[static_cast<std::size_t>(i)] =
@@ -262,6 +269,7 @@ void frmSel2::applyTips() {
         {lblSubtitle_, s.SubtitleTip},
         {lblAuthor_, s.AuthorTip},
         {cmdProgress_, QStringLiteral("  Your answers and mock exams over time.      ")},
+        {cmdFind_, QStringLiteral("  Find questions by words of their text  (Ctrl+F).      ")},
     };
     for (QRadioButton* o : opt_) tips.emplace_back(o, kCountTip);
     for (int i = 1; i <= 10; ++i)
@@ -326,7 +334,10 @@ bool frmSel2::eventFilter(QObject* watched, QEvent* event) {
         // Arrow keys, Delete, Tab and the like carry no character and pass;
         // Enter is the screen's (First question, View question).
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!text.isEmpty() && !enter && text.at(0) != u'\t' && text.at(0) != QChar(0x7F))
+        // Ctrl with a letter is the screen's shortcut, not a character typed.
+        const bool shortcut = key->modifiers().testFlag(Qt::ControlModifier);
+        if (!text.isEmpty() && !enter && !shortcut && text.at(0) != u'\t' &&
+            text.at(0) != QChar(0x7F))
             numberKey(watched == txtFirstItemN_ ? NumberBox::FirstItem : NumberBox::View,
                       text.at(0));
     }

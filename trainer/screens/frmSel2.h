@@ -69,6 +69,7 @@ private:
     ResponseButton* cmdSettings_ = nullptr;
     ResponseButton* cmdExit_ = nullptr;
     ResponseButton* cmdProgress_ = nullptr;
+    ResponseButton* cmdFind_ = nullptr;
     std::array<QLabel*, 3> lblMes_{};
     QCheckBox* chkSeeInto_ = nullptr;
     QCheckBox* chkQuNumOrd_ = nullptr;

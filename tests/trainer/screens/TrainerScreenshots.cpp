@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -37,6 +38,7 @@
 #include "frmStudy.h"
 #include "GeneratedHistory.h"
 #include "frmExamReview.h"
+#include "frmFind.h"
 #include "frmProgress.h"
 #include "frmexam.h"
 #include "history/HistoryStore.h"
@@ -739,6 +741,12 @@ int main(int argc, char* argv[]) {
                 out << "no state " << name << "\n";
                 continue;
             }
+        } else if (name == QLatin1String(screen::Find)) {
+            // The search with a query typed and its hits listed.
+            ShowFind(trainer);
+            auto* find = trainer.screens().loadedAs<frmFind>(name);
+            if (find == nullptr) continue;
+            find->box()->setText(QStringLiteral("antenna imped"));
         } else if (screenName == QLatin1String(screen::Exam)) {
             if (!ShowExamState(trainer, name.section(QLatin1Char('-'), 1))) {
                 out << "no state " << name << "\n";
