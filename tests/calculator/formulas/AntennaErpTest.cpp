@@ -168,8 +168,8 @@ TEST_P(AttenuatorTable, ShowsTheTableRow) {
     const AttenuatorCase& c = GetParam();
     const AttenuatorResult r = LookUpAttenuator(c.type, QString::fromLatin1(c.spin));
     EXPECT_EQ(r.spinText, QString::fromLatin1(c.correctedSpin));
-    EXPECT_EQ(r.Label91, QString::fromLatin1(c.r1));
-    EXPECT_EQ(r.Label106, QString::fromLatin1(c.r2));
+    EXPECT_EQ(r.Label91, QString::fromUtf8(c.r1));
+    EXPECT_EQ(r.Label106, QString::fromUtf8(c.r2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Attenuators, AttenuatorTable, testing::ValuesIn(kAttenuators),
