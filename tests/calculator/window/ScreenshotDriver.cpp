@@ -40,7 +40,7 @@ constexpr const char* kExamples[] = {
     "Edit1=100 Edit3=1000 Edit4=10000",                      // Op Amps
     "Edit39=1000 Edit40=100 Edit41=10",                      // Resonance
     "Edit47=145.8",                                          // Satellites
-    "Edit24=100 Edit25=10",                                  // Timers
+    "Edit23=1 Edit25=10",                                    // Timers, R1 too small
     "Edit5=15 Edit6=12 Edit7=5.6 Edit8=50",                  // Zener Diodes
 };
 
