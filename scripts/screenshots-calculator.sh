@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures every page of the calculator window at 100 % and 200 % display
 # scaling under Xvfb, and maximised on a 2560 x 1440 screen:
-# <folder>/<nn>-<page>.png, <nn>-<page>@2x.png and <nn>-<page>-max.png.
+# <folder>/<nn>-<page>.png, <nn>-<page>@2x.png and <nn>-<page>-max.png, and
+# the same with "-results" after the page once it has calculated an example.
 #   scripts/screenshots-calculator.sh <folder>
 # Uses the test-only driver of the dev build (tests/calculator/window), which
 # starts the window as the program does and clicks the map once.

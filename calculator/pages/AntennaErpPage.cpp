@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/AntennaErp.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
 #include "pages/widgets/PageParts.h"
@@ -21,7 +22,7 @@ template <std::size_t N, typename Row>
 QComboBox* MakeList(const QString& objectName, const std::array<Row, N>& rows, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);
-    for (const Row& row : rows) list->addItem(QString::fromLatin1(row.name));
+    for (const Row& row : rows) list->addItem(QString::fromUtf8(row.name));
     list->setCurrentIndex(0);
     return list;
 }
@@ -48,10 +49,10 @@ AntennaErpPage::AntennaErpPage(QWidget* parent) : QWidget(parent) {
     antenna_ = MakeList(QStringLiteral("ComboBox6"), kAntennaGainTable, values);
     gain_ = new NumericEdit(QStringLiteral("Edit60"), QStringLiteral("2.1"), values);
     SetButtonFaceBackground(gain_, true);
-    AddBoxRow(grid, 0, QStringLiteral("Power from Tx:"), power_, QStringLiteral("Watts"));
-    AddBoxRow(grid, 1, QStringLiteral("Frequency"), frequency_, QStringLiteral("MHz"));
+    AddBoxRow(grid, 0, QStringLiteral("Power from Tx:"), power_, unit::kWatt);
+    AddBoxRow(grid, 1, QStringLiteral("Frequency"), frequency_, unit::kMegaHertz);
     AddListRow(grid, 2, QStringLiteral("Coax type"), feeder_);
-    AddBoxRow(grid, 3, QStringLiteral("Coax length"), length_, QStringLiteral("Metres"));
+    AddBoxRow(grid, 3, QStringLiteral("Coax length"), length_, unit::kMetre);
     AddListRow(grid, 4, QStringLiteral("Antenna type"), antenna_);
     AddBoxRow(grid, 5, QStringLiteral("Gain:"), gain_, QStringLiteral("dBi"));
     grid->setColumnStretch(1, 1);

@@ -9,6 +9,7 @@
 
 #include "Form2.h"
 #include "pages/formulas/Attenuators.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/AttenuationSpin.h"
 #include "pages/widgets/PageLook.h"
@@ -45,7 +46,7 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
     attenuation_->setAccessibleName(amountBox->title());
     auto* amountRow = new QHBoxLayout(amountBox);
     amountRow->addWidget(attenuation_);
-    amountRow->addWidget(MakeLabel(QStringLiteral("dB  (Max = 25)"), amountBox));
+    amountRow->addWidget(MakeLabel(unit::kDecibel + QStringLiteral("  (Max = 25)"), amountBox));
     amountRow->addStretch();
 
     auto* help = MakeHelpButton(QStringLiteral("SpeedButton3"), this);
@@ -69,9 +70,10 @@ AttenuatorsPage::AttenuatorsPage(QWidget* parent) : QWidget(parent) {
 
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->addWidget(panel);
-    pictureColumn->addWidget(
-        MakeLabel(QStringLiteral("Values are for 50 ohm unbalanced input to receiver."), this), 0,
-        Qt::AlignHCenter);
+    pictureColumn->addWidget(MakeLabel(QStringLiteral("Values are for 50 ") + unit::kOhm +
+                                           QStringLiteral(" unbalanced input to receiver."),
+                                       this),
+                             0, Qt::AlignHCenter);
     pictureColumn->addStretch();
 
     auto* layout = new QHBoxLayout(this);

@@ -11,7 +11,7 @@ class ArtworkView;
 class AttenuationSpin;
 class Form2;
 
-// "Attenuators": the resistors of a 50 ohm Pi or T pad, from a fixed table.
+// "Attenuators": the resistors of a 50 Ω Pi or T pad, from a fixed table.
 class AttenuatorsPage : public QWidget {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
@@ -48,9 +49,9 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
     Edit10->setMaxLength(5);
     Edit12 = new NumericEdit(QStringLiteral("Edit12"), QStringLiteral("10"), values);
     Edit13 = new NumericEdit(QStringLiteral("Edit13"), QStringLiteral("1"), values);
-    Label29 = AddBoxRow(grid, 0, QStringLiteral("Cut-off frequency"), Edit10, QStringLiteral("KHz"),
+    Label29 = AddBoxRow(grid, 0, QStringLiteral("Cut-off frequency"), Edit10, unit::kKiloHertz,
                         QStringLiteral("Label29"));
-    AddBoxRow(grid, 1, QStringLiteral("Value of C2"), Edit12, QStringLiteral("nF"));
+    AddBoxRow(grid, 1, QStringLiteral("Value of C2"), Edit12, unit::kNanoFarad);
     AddBoxRow(grid, 2, QStringLiteral("Voltage gain"), Edit13);
     grid->setColumnStretch(3, 1);
 
@@ -61,7 +62,7 @@ AudioFiltersPage::AudioFiltersPage(QWidget* parent) : QWidget(parent) {
     Edit11->setFixedWidth(kNumberBoxWidth);
     Edit11->setAccessibleName(GB7->title());
     bandwidth->addWidget(Edit11);
-    bandwidth->addWidget(MakeLabel(QStringLiteral("Hz"), GB7));
+    bandwidth->addWidget(MakeLabel(unit::kHertz, GB7));
     bandwidth->addStretch();
 
     auto* calculate = MakeButton(QStringLiteral("Button4"), QStringLiteral("Calculate"), this);

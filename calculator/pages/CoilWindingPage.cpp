@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/CoilWinding.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
 #include "pages/widgets/ReasonLine.h"
@@ -88,9 +89,9 @@ CoilWindingPage::CoilWindingPage(QWidget* parent) : QWidget(parent) {
         new NumericEdit(QStringLiteral("Edit21"), {}, values, NumericEdit::WhenEmpty::ShowZero);
     inductance_ =
         new NumericEdit(QStringLiteral("Edit22"), {}, values, NumericEdit::WhenEmpty::ShowZero);
-    AddBoxRow(grid, 0, QStringLiteral("Internal diameter"), diameter_, QStringLiteral("mm"));
-    AddBoxRow(grid, 1, QStringLiteral("Length"), length_, QStringLiteral("mm"));
-    AddBoxRow(grid, 2, QStringLiteral("Inductance"), inductance_, QStringLiteral("uH"));
+    AddBoxRow(grid, 0, QStringLiteral("Internal diameter"), diameter_, unit::kMilliMetre);
+    AddBoxRow(grid, 1, QStringLiteral("Length"), length_, unit::kMilliMetre);
+    AddBoxRow(grid, 2, QStringLiteral("Inductance"), inductance_, unit::kMicroHenry);
     auto* airCore = new QRadioButton(QStringLiteral("No"), values);
     airCore->setObjectName(QStringLiteral("RadioButton3"));
     airCore->setChecked(true);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Conversions.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/EqualsButton.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
@@ -93,18 +94,16 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
     metricRow->addWidget(Label123);
     metricRow->addStretch();
 
-    const QChar degree(0x00B0);
-    const auto temperature =
-        MakeTwoWay(this, {QStringLiteral("Temperature"), QStringLiteral("Edit43"),
-                          degree + QStringLiteral("F"), QStringLiteral("Button19"),
-                          QStringLiteral("Edit44"), degree + QStringLiteral("C"),
-                          QStringLiteral("LabelDegreesF"), QStringLiteral("LabelDegreesC")});
+    const auto temperature = MakeTwoWay(
+        this, {QStringLiteral("Temperature"), QStringLiteral("Edit43"), unit::kDegreeFahrenheit,
+               QStringLiteral("Button19"), QStringLiteral("Edit44"), unit::kDegreeCelsius,
+               QStringLiteral("LabelDegreesF"), QStringLiteral("LabelDegreesC")});
     const auto wavelength = MakeTwoWay(this, {QStringLiteral("Frequency/Wavelength"),
                                               QStringLiteral("Edit45"),
-                                              QStringLiteral("MHz"),
+                                              unit::kMegaHertz,
                                               QStringLiteral("Button20"),
                                               QStringLiteral("Edit46"),
-                                              QStringLiteral("metres"),
+                                              unit::kMetre,
                                               {},
                                               {}});
     const auto sine = MakeTwoWay(this, {QStringLiteral("rms / peak-to-peak (sine wave)"),
@@ -120,7 +119,7 @@ ConversionsPage::ConversionsPage(QWidget* parent) : QWidget(parent) {
                                             QStringLiteral("psi"),
                                             QStringLiteral("Button27"),
                                             QStringLiteral("Edit57"),
-                                            QStringLiteral("mB"),
+                                            unit::kMillibar,
                                             {},
                                             {}});
     Edit43 = temperature.first;

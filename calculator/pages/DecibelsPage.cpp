@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Decibels.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/EqualsButton.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
@@ -105,6 +106,7 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     auto* button22 = MakeEqualsButton(QStringLiteral("Button22"), watts);
     Edit51 = new NumericEdit(QStringLiteral("Edit51"), {}, watts);
     Edit51->setFixedWidth(kNumberBoxWidth);
+    // Spoken, so the unit's name rather than its symbol.
     Edit51->setAccessibleName(QStringLiteral("Watts"));
     auto* button24 = MakeButton(QStringLiteral("Button24"), QStringLiteral("Clear"), watts);
     auto* units = new QVBoxLayout;
@@ -116,7 +118,7 @@ DecibelsPage::DecibelsPage(QWidget* parent) : QWidget(parent) {
     wattsRow->addLayout(units);
     wattsRow->addWidget(button22);
     wattsRow->addWidget(Edit51);
-    wattsRow->addWidget(MakeLabel(QStringLiteral("Watts"), watts));
+    wattsRow->addWidget(MakeLabel(unit::kWatt, watts));
     wattsRow->addSpacing(12);
     wattsRow->addWidget(button24);
     wattsRow->addStretch();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/HfFilter.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
@@ -31,9 +32,9 @@ HfFiltersPage::HfFiltersPage(QWidget* parent) : QWidget(parent) {
     rIn_ = new NumericEdit(QStringLiteral("Edit15"), QStringLiteral("50"), values);
     rOut_ = new NumericEdit(QStringLiteral("Edit16"), QStringLiteral("50"), values);
     q_ = new NumericEdit(QStringLiteral("Edit17"), QStringLiteral("1"), values);
-    AddBoxRow(grid, 0, QStringLiteral("Frequency"), frequency_, QStringLiteral("MHz"));
-    AddBoxRow(grid, 1, QStringLiteral("R in"), rIn_, QStringLiteral("Ohms"));
-    AddBoxRow(grid, 2, QStringLiteral("R out"), rOut_, QStringLiteral("Ohms"));
+    AddBoxRow(grid, 0, QStringLiteral("Frequency"), frequency_, unit::kMegaHertz);
+    AddBoxRow(grid, 1, QStringLiteral("R in"), rIn_, unit::kOhm);
+    AddBoxRow(grid, 2, QStringLiteral("R out"), rOut_, unit::kOhm);
     AddBoxRow(grid, 3, QStringLiteral("Q"), q_);
 
     auto* calculate = MakeButton(QStringLiteral("Button5"), QStringLiteral("Calculate"), this);

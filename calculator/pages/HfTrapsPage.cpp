@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/HfTrap.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
@@ -30,7 +31,7 @@ HfTrapsPage::HfTrapsPage(QWidget* parent) : QWidget(parent) {
     frequency_->setAccessibleName(QStringLiteral("Frequency"));
     auto* row = new QHBoxLayout(frequencyBox);
     row->addWidget(frequency_);
-    row->addWidget(MakeLabel(QStringLiteral("MHz"), frequencyBox));
+    row->addWidget(MakeLabel(unit::kMegaHertz, frequencyBox));
 
     auto* calculate = MakeButton(QStringLiteral("Button6"), QStringLiteral("Calculate"), this);
     l_ = MakeLabel(QStringLiteral("L ="), this, QStringLiteral("Label49"));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
@@ -48,7 +49,8 @@ OpAmpsPage::OpAmpsPage(QWidget* parent) : QWidget(parent) {
     Label3 = AddBoxRow(voltages, 1, QStringLiteral("V2"), Edit2, {}, QStringLiteral("Label3"));
     voltages->setColumnStretch(2, 1);
 
-    auto* resistors = MakeGroup(QStringLiteral("Enter resistor values  [Ohms]"), this);
+    auto* resistors =
+        MakeGroup(QStringLiteral("Enter resistor values  [") + unit::kOhm + u']', this);
     auto* resistorGrid = new QGridLayout(resistors);
     Edit3 = new NumericEdit(QStringLiteral("Edit3"), QStringLiteral("0"), resistors, kShowZero);
     Edit3->setMaxLength(8);

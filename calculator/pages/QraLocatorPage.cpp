@@ -59,6 +59,8 @@ QraLocatorPage::QraLocatorPage(QWidget* parent) : QWidget(parent) {
     eg->setContentsMargins(6, 4, 6, 4);
     eg->setVerticalSpacing(3);
     auto* qra = new QHBoxLayout;
+    // A spacing of its own, so that it grows with the window like the text.
+    qra->setSpacing(6);
     qra->addWidget(new QLabel(QStringLiteral("QRA"), entry));
     qra->addWidget(locator);
     qra->addWidget(SpeedButton2);

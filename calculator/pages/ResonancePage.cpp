@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Resonance.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
@@ -48,10 +49,10 @@ ResonancePage::ResonancePage(QWidget* parent) : QWidget(parent) {
     auto* values = MakeGroup(QStringLiteral("Enter any two values"), this);
     auto* grid = new QGridLayout(values);
     frequency_ = new NumericEdit(QStringLiteral("Edit38"), {}, values);
-    auto* kilohertz = new QRadioButton(QStringLiteral("kHz"), values);
+    auto* kilohertz = new QRadioButton(unit::kKiloHertz, values);
     kilohertz->setObjectName(QStringLiteral("RBK"));
     kilohertz->setChecked(true);
-    megahertz_ = new QRadioButton(QStringLiteral("MHz"), values);
+    megahertz_ = new QRadioButton(unit::kMegaHertz, values);
     megahertz_->setObjectName(QStringLiteral("RBM"));
     inductance_ = new NumericEdit(QStringLiteral("Edit39"), {}, values);
     capacitance_ = new NumericEdit(QStringLiteral("Edit40"), {}, values);
@@ -61,13 +62,13 @@ ResonancePage::ResonancePage(QWidget* parent) : QWidget(parent) {
     units->addWidget(megahertz_);
     units->addStretch();
     grid->addLayout(units, 1, 1, 1, 2);
-    AddBoxRow(grid, 2, QStringLiteral("Inductance"), inductance_, QStringLiteral("uH"));
-    AddBoxRow(grid, 3, QStringLiteral("Capacitance"), capacitance_, QStringLiteral("pF"));
+    AddBoxRow(grid, 2, QStringLiteral("Inductance"), inductance_, unit::kMicroHenry);
+    AddBoxRow(grid, 3, QStringLiteral("Capacitance"), capacitance_, unit::kPicoFarad);
 
     auto* resistanceBox = MakeGroup(QStringLiteral("DC resistance of inductor"), this);
     auto* resistanceGrid = new QGridLayout(resistanceBox);
     resistance_ = new NumericEdit(QStringLiteral("Edit41"), {}, resistanceBox);
-    AddBoxRow(resistanceGrid, 0, QStringLiteral("Resistance"), resistance_, QStringLiteral("ohms"));
+    AddBoxRow(resistanceGrid, 0, QStringLiteral("Resistance"), resistance_, unit::kOhm);
 
     auto* help = MakeHelpButton(QStringLiteral("SpeedButton4"), this);
     auto* calculate = MakeButton(QStringLiteral("Button17"), QStringLiteral("Calculate"), this);

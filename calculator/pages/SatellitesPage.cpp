@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Satellites.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageLook.h"
@@ -48,7 +49,7 @@ SatellitesPage::SatellitesPage(QWidget* parent) : QWidget(parent) {
     height_->setAccessibleName(heightBox->title());
     auto* heightRow = new QHBoxLayout(heightBox);
     heightRow->addWidget(height_);
-    heightRow->addWidget(MakeLabel(QStringLiteral("Km"), heightBox));
+    heightRow->addWidget(MakeLabel(unit::kKiloMetre, heightBox));
 
     auto* calculate = MakeButton(QStringLiteral("Button7"), QStringLiteral("Calculate"), this);
     period_ = MakeLabel(QStringLiteral("Period ="), this, QStringLiteral("Label54"));
@@ -64,7 +65,7 @@ SatellitesPage::SatellitesPage(QWidget* parent) : QWidget(parent) {
                            1, 3);
     beacon_->setAccessibleName(QStringLiteral("Downlink beacon frequency"));
     dopplerGrid->addWidget(beacon_, 1, 0);
-    dopplerGrid->addWidget(MakeLabel(QStringLiteral("MHz"), dopplerBox), 1, 1);
+    dopplerGrid->addWidget(MakeLabel(unit::kMegaHertz, dopplerBox), 1, 1);
     dopplerGrid->addWidget(doppler_, 1, 2);
     beacon_->setEnabled(false);
     SetButtonFaceBackground(beacon_, true);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/formulas/Timers.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
 #include "pages/widgets/PageParts.h"
@@ -27,14 +28,15 @@ TimersPage::TimersPage(QWidget* parent) : QWidget(parent) {
     Edit23 = new NumericEdit(QStringLiteral("Edit23"), {}, values);
     Edit24 = new NumericEdit(QStringLiteral("Edit24"), {}, values);
     Edit25 = new NumericEdit(QStringLiteral("Edit25"), {}, values);
-    AddBoxRow(grid, 0, QStringLiteral("Time delay"), Edit23, QStringLiteral("mSec"));
-    AddBoxRow(grid, 1, QStringLiteral("R1"), Edit24, QStringLiteral("kOhms"));
-    AddBoxRow(grid, 2, QStringLiteral("C1"), Edit25, QStringLiteral("uF"));
+    AddBoxRow(grid, 0, QStringLiteral("Time delay"), Edit23, unit::kMilliSecond);
+    AddBoxRow(grid, 1, QStringLiteral("R1"), Edit24, unit::kKiloOhm);
+    AddBoxRow(grid, 2, QStringLiteral("C1"), Edit25, unit::kMicroFarad);
     grid->setColumnStretch(3, 1);
 
     auto* calculate = MakeButton(QStringLiteral("Button9"), QStringLiteral("Calculate"), this);
-    Label83 = MakeLabel(QStringLiteral("R1 should be between 1K and 20 Meg!"), this,
-                        QStringLiteral("Label83"));
+    Label83 = MakeLabel(QStringLiteral("R1 should be between 1 ") + unit::kKiloOhm +
+                            QStringLiteral(" and 20 ") + unit::kMegaOhm + u'!',
+                        this, QStringLiteral("Label83"));
     Label83->hide();
 
     auto* right = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "pages/formulas/Units.h"
 #include "pages/formulas/ZenerDiode.h"
 #include "pages/widgets/ArtworkView.h"
 #include "pages/widgets/NumericEdit.h"
@@ -29,11 +30,10 @@ ZenerDiodesPage::ZenerDiodesPage(QWidget* parent) : QWidget(parent) {
     Edit6 = new NumericEdit(QStringLiteral("Edit6"), zero, values);
     Edit7 = new NumericEdit(QStringLiteral("Edit7"), zero, values);
     Edit8 = new NumericEdit(QStringLiteral("Edit8"), zero, values);
-    const QString volts = QStringLiteral("volts");
-    AddBoxRow(grid, 0, QStringLiteral("Max input voltage"), Edit5, volts);
-    AddBoxRow(grid, 1, QStringLiteral("Min input voltage"), Edit6, volts);
-    AddBoxRow(grid, 2, QStringLiteral("Required output"), Edit7, volts);
-    AddBoxRow(grid, 3, QStringLiteral("Max load current"), Edit8, QStringLiteral("mA"));
+    AddBoxRow(grid, 0, QStringLiteral("Max input voltage"), Edit5, unit::kVolt);
+    AddBoxRow(grid, 1, QStringLiteral("Min input voltage"), Edit6, unit::kVolt);
+    AddBoxRow(grid, 2, QStringLiteral("Required output"), Edit7, unit::kVolt);
+    AddBoxRow(grid, 3, QStringLiteral("Max load current"), Edit8, unit::kMilliAmpere);
     grid->setColumnStretch(3, 1);
 
     auto* calculate = MakeButton(QStringLiteral("Button2"), QStringLiteral("Calculate"), this);

@@ -11,7 +11,7 @@ import ScreenReaderSession as sr
 # The regulator's worked example: the boxes by name, and what the results say.
 BOXES = [("Max input voltage", "15"), ("Min input voltage", "12"),
          ("Required output", "5.6"), ("Max load current", "50")]
-RESULTS = ["R = 107 Ohms.   1.3 Watts.", "ZD = 5.60 volts.  0.5 Watts."]
+RESULTS = ["R = 107 Ω.   1.3 W.", "ZD = 5.60 V.  0.5 W."]
 
 
 def choose_page(session, tabs, caption):

@@ -4,6 +4,7 @@
 
 #include "Chop.h"
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -17,7 +18,7 @@ namespace dovetone {
 //   (0.6, 1.4, 1.9, 2.7, 4.1, 8.0 dB/100 ft).
 // - UR-95: Uniradio 95, the UK miniature of the RG-174 class, taken with
 //   Belden 8216's figures.
-// - 300 ohm twin: Belden 8225 flat twin lead, dry (0.35, 0.85, 1.2, 1.7, 2.5,
+// - 300 Ω twin: Belden 8225 flat twin lead, dry (0.35, 0.85, 1.2, 1.7, 2.5,
 //   4.3 dB/100 ft).
 const std::array<FeederLoss, 7> kFeederLossTable{{
     {"RG58C/U", {{{10, 0.46}, {50, 1.08}, {100, 1.61}, {200, 2.40}, {400, 3.67}, {1000, 7.05}}}},
@@ -26,7 +27,7 @@ const std::array<FeederLoss, 7> kFeederLossTable{{
     {"UR-43", {{{10, 0.43}, {50, 0.98}, {100, 1.41}, {200, 2.03}, {400, 2.95}, {1000, 5.18}}}},
     {"UR-67", {{{10, 0.20}, {50, 0.46}, {100, 0.62}, {200, 0.89}, {400, 1.35}, {1000, 2.62}}}},
     {"UR-95", {{{10, 1.08}, {50, 1.90}, {100, 2.76}, {200, 4.10}, {400, 6.23}, {1000, 11.15}}}},
-    {"300 ohm twin",
+    {"300 \u03a9 twin",
      {{{10, 0.11}, {50, 0.28}, {100, 0.39}, {200, 0.56}, {400, 0.82}, {1000, 1.41}}}},
 }};
 
@@ -77,19 +78,18 @@ Outcome<AntennaErpResult> CalculateAntennaErp(const QString& powerWatts,
     const auto a = FeederLossPer10m(row, *f);
     if (!a)
         return R::Refused(QStringLiteral("Frequency must be above 0 and at most ") +
-                          ShortForm(row.points.back().mhz, locale) +
-                          QStringLiteral(" MHz, the end of the cable data"));
+                          ShortForm(row.points.back().mhz, locale) + u' ' + unit::kMegaHertz +
+                          QStringLiteral(", the end of the cable data"));
     const double cableLoss = *length * *a * 0.1;
     const double eirp = *power * std::pow(10.0, (*gain - cableLoss) * 0.1);
     const double erp = eirp * std::pow(10.0, -kDipoleGainDbi * 0.1);
     if (!AllFinite({cableLoss, eirp, erp})) return std::nullopt;
-    return AntennaErpResult{
-        QStringLiteral("Total cable loss = ") + Chop(cableLoss, 5, 2, locale) +
-            QStringLiteral(" dB"),
-        QStringLiteral("Power out = ") + Chop(erp, 5, 1, locale) +
-            QStringLiteral(" Watts ERP (over a dipole)"),
-        QStringLiteral("Power out = ") + Chop(eirp, 5, 1, locale) +
-            QStringLiteral(" Watts EIRP (over isotropic)")};
+    return AntennaErpResult{QStringLiteral("Total cable loss = ") + Chop(cableLoss, 5, 2, locale) +
+                                u' ' + unit::kDecibel,
+                            QStringLiteral("Power out = ") + Chop(erp, 5, 1, locale) + u' ' +
+                                unit::kWatt + QStringLiteral(" ERP (over a dipole)"),
+                            QStringLiteral("Power out = ") + Chop(eirp, 5, 1, locale) + u' ' +
+                                unit::kWatt + QStringLiteral(" EIRP (over isotropic)")};
 }
 
 }  // namespace dovetone

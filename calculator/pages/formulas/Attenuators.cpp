@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -33,9 +34,9 @@ AttenuatorResult LookUpAttenuator(AttenuatorType type, const QString& spinText) 
     const AttenuatorRow& row = kAttenuatorTable[static_cast<std::size_t>(n - 1)];
     const bool pi = type == AttenuatorType::Pi;
     r.Label91 =
-        QStringLiteral("R1 = ") + QLatin1String(pi ? row.piR1 : row.tR1) + QStringLiteral(" ohms");
+        QStringLiteral("R1 = ") + QLatin1String(pi ? row.piR1 : row.tR1) + u' ' + unit::kOhm;
     r.Label106 =
-        QStringLiteral("R2 = ") + QLatin1String(pi ? row.piR2 : row.tR2) + QStringLiteral(" ohms");
+        QStringLiteral("R2 = ") + QLatin1String(pi ? row.piR2 : row.tR2) + u' ' + unit::kOhm;
     return r;
 }
 

@@ -5,7 +5,7 @@
 
 namespace dovetone {
 
-// Resistor values of a 50 ohm pad for 1 to 25 dB, as the page shows them.
+// Resistor values of a 50 Ω pad for 1 to 25 dB, as the page shows them.
 // They come from a printed table, not from the matched-pad formulas.
 struct AttenuatorRow {
     const char* piR1;

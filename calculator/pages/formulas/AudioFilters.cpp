@@ -5,6 +5,7 @@
 #include "Chop.h"
 #include "NumberInput.h"
 #include "SinglePrecision.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -21,24 +22,24 @@ std::optional<float> Divide(double numerator, double denominator) {
 }
 
 QString Nano(double value, const QLocale& locale) {
-    return ShortForm(value, locale) + QStringLiteral(" nF");
+    return ShortForm(value, locale) + u' ' + unit::kNanoFarad;
 }
 
 bool HighPass(float w, float c, float g, const QLocale& locale, AudioFilterLabels& out) {
     const auto r1 = Divide(2.0 * g + 1, static_cast<double>(kDamping) * w * c);
     if (!r1) return false;
-    out.Label23 = QStringLiteral("R1 = ") + ShortForm(CeilOfSingle(*r1 * 0.001), locale) +
-                  QStringLiteral(" Kohms");
+    out.Label23 = QStringLiteral("R1 = ") + ShortForm(CeilOfSingle(*r1 * 0.001), locale) + u' ' +
+                  unit::kKiloOhm;
     if (g == 0) return false;
     const auto r2Exact = Divide(kDamping, static_cast<double>(w) * c * (1.0 / g + 2));
     if (!r2Exact) return false;
     float r2 = static_cast<float>(CeilOfSingle(*r2Exact));
-    QString unit = QStringLiteral(" Ohms");
+    const QString* r2Unit = &unit::kOhm;
     if (r2 > 1000) {
         r2 = static_cast<float>(r2 * 0.001);
-        unit = QStringLiteral(" Kohms");
+        r2Unit = &unit::kKiloOhm;
     }
-    out.Label24 = QStringLiteral("R2 = ") + Chop(r2, 5, 2, locale) + unit;
+    out.Label24 = QStringLiteral("R2 = ") + Chop(r2, 5, 2, locale) + u' ' + *r2Unit;
     out.Label25 = QString();
     const auto c1 = Divide(c, g);
     if (!c1) return false;
@@ -58,11 +59,10 @@ bool LowPass(float w, float c, float g, const QLocale& locale, AudioFilterLabels
     const auto r1 = Divide(*r2, g);
     const auto r3 = Divide(*r2, g + 1.0);
     if (!r1 || !r3) return false;
-    out.Label23 = QStringLiteral("R1 = ") + Chop(*r1, 5, 2, locale) + QStringLiteral(" Ohms");
-    out.Label24 =
-        QStringLiteral("R2 = ") + Chop(*r2 * 0.001, 4, 2, locale) + QStringLiteral(" Kohms");
-    out.Label25 = QStringLiteral("R3 = ") + Chop(*r3, 4, 2, locale) + QStringLiteral(" Ohms");
-    out.Label27 = QStringLiteral("C2 = ") + Chop(c * 1e9, 3, 1, locale) + QStringLiteral(" nF");
+    out.Label23 = QStringLiteral("R1 = ") + Chop(*r1, 5, 2, locale) + u' ' + unit::kOhm;
+    out.Label24 = QStringLiteral("R2 = ") + Chop(*r2 * 0.001, 4, 2, locale) + u' ' + unit::kKiloOhm;
+    out.Label25 = QStringLiteral("R3 = ") + Chop(*r3, 4, 2, locale) + u' ' + unit::kOhm;
+    out.Label27 = QStringLiteral("C2 = ") + Chop(c * 1e9, 3, 1, locale) + u' ' + unit::kNanoFarad;
     out.Label28 = QString();
     return true;
 }
@@ -73,15 +73,13 @@ bool BandPass(float fc, float w, float c, float g, float bandwidth, const QLocal
     if (!q) return false;
     const auto r1 = Divide(*q, static_cast<double>(g) * w * c);
     if (!r1) return false;
-    out.Label23 =
-        QStringLiteral("R1 = ") + Chop(*r1 * 0.001, 6, 2, locale) + QStringLiteral(" Kohms");
+    out.Label23 = QStringLiteral("R1 = ") + Chop(*r1 * 0.001, 6, 2, locale) + u' ' + unit::kKiloOhm;
     const auto r2 = Divide(*q, (2.0 * *q * *q - g) * w * c);
     if (!r2) return false;
-    out.Label24 = QStringLiteral("R2 = ") + Chop(*r2, 5, 1, locale) + QStringLiteral(" Ohms");
+    out.Label24 = QStringLiteral("R2 = ") + Chop(*r2, 5, 1, locale) + u' ' + unit::kOhm;
     const auto r3 = Divide(2.0 * *q, static_cast<double>(w) * c);
     if (!r3) return false;
-    out.Label25 =
-        QStringLiteral("R3 = ") + Chop(*r3 * 0.001, 6, 2, locale) + QStringLiteral(" Kohms");
+    out.Label25 = QStringLiteral("R3 = ") + Chop(*r3 * 0.001, 6, 2, locale) + u' ' + unit::kKiloOhm;
     out.Label26 = QStringLiteral("C1 = ") + Nano(CeilOfSingle(c * 1e9), locale);
     out.Label27 = QStringLiteral("C2 = ") + Nano(CeilOfSingle(c * 1e9), locale);
     out.Label28 = QString();

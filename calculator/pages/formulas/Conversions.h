@@ -28,7 +28,7 @@ std::optional<MetricResult> ConvertMetric(int fromUnit, const QString& input,
 
 // Each converter below fills its empty box from the other. The first box is
 // the one named first: deg F (`Edit43`) / deg C (`Edit44`), MHz (`Edit45`) /
-// metres (`Edit46`), rms (`Edit54`) / pk-pk (`Edit55`), psi (`Edit56`) / mB (`Edit57`).
+// metres (`Edit46`), rms (`Edit54`) / pk-pk (`Edit55`), psi (`Edit56`) / mbar (`Edit57`).
 std::optional<TwoWayResult> ConvertTemperature(const QString& fahrenheit, const QString& celsius,
                                                const QLocale& locale);
 std::optional<TwoWayResult> ConvertWavelength(const QString& megahertz, const QString& metres,

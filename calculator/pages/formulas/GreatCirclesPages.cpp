@@ -8,6 +8,7 @@
 #include "GreatCircle.h"
 #include "Locator.h"
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -22,7 +23,8 @@ QString NorthSouth(float lat) {
 
 QString DistanceText(float arc, const QLocale& locale) {
     const DistanceTexts d = DistanceTextsOfArc(arc, locale);
-    return d.miles + QStringLiteral(" miles.  (") + d.km + QStringLiteral(" km)");
+    return d.miles + u' ' + unit::kMiles + QStringLiteral(".  (") + d.km + u' ' + unit::kKiloMetre +
+           u')';
 }
 
 // Degrees and minutes of one coordinate for the boxes of a location.

@@ -5,12 +5,13 @@
 #include "Chop.h"
 #include "NumberInput.h"
 #include "SinglePrecision.h"
+#include "Units.h"
 
 namespace dovetone {
 
 namespace {
 
-// Inductance in uH rounded up to two decimals (four below 1 uH).
+// Inductance in µH rounded up to two decimals (four below 1 µH).
 float RoundedInductance(double microHenry) {
     const float l = static_cast<float>(microHenry);
     const float scale = l < 1 ? 10000.0f : 100.0f;
@@ -34,8 +35,8 @@ Outcome<HfFilterDesign> DesignHfFilter(double frequencyMHz, double rIn, double r
     const double q2 = static_cast<double>(qq) * qq;
     if (ratio >= q2 + 1)
         return R::Refused(QStringLiteral("Output resistance must be less than ") +
-                          ShortForm((q2 + 1) * fin, locale) + QStringLiteral(" \u03a9 at Q ") +
-                          ShortForm(qq, locale));
+                          ShortForm((q2 + 1) * fin, locale) + u' ' + unit::kOhm +
+                          QStringLiteral(" at Q ") + ShortForm(qq, locale));
     // Both sections load the middle node with R out at the chosen Q, so each
     // puts a capacitor of reactance R out / Q there.
     const float xMiddle = fout / qq;
@@ -69,13 +70,13 @@ Outcome<HfFilterResult> CalculateHfFilter(const QString& frequencyMHz, const QSt
     // Each of Cb's two capacitors is rounded up on its own.
     const double cc = CeilOfSingle(d->cc);
     return HfFilterResult{
-        QStringLiteral("La = ") + Chop(RoundedInductance(d->la), 7, 2, locale) +
-            QStringLiteral(" uH"),
-        QStringLiteral("Lb = ") + Chop(RoundedInductance(d->lb), 7, 2, locale) +
-            QStringLiteral(" uH"),
-        QStringLiteral("Ca = ") + ShortForm(CeilOfSingle(d->ca), locale) + QStringLiteral(" pF"),
-        QStringLiteral("Cb = ") + ShortForm(2 * cc, locale) + QStringLiteral(" pF"),
-        QStringLiteral("Cc = ") + ShortForm(cc, locale) + QStringLiteral(" pF")};
+        QStringLiteral("La = ") + Chop(RoundedInductance(d->la), 7, 2, locale) + u' ' +
+            unit::kMicroHenry,
+        QStringLiteral("Lb = ") + Chop(RoundedInductance(d->lb), 7, 2, locale) + u' ' +
+            unit::kMicroHenry,
+        QStringLiteral("Ca = ") + ShortForm(CeilOfSingle(d->ca), locale) + u' ' + unit::kPicoFarad,
+        QStringLiteral("Cb = ") + ShortForm(2 * cc, locale) + u' ' + unit::kPicoFarad,
+        QStringLiteral("Cc = ") + ShortForm(cc, locale) + u' ' + unit::kPicoFarad};
 }
 
 }  // namespace dovetone

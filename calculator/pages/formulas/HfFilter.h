@@ -10,7 +10,7 @@ namespace dovetone {
 // The five-element low-pass ladder (shunt Ca, series La, shunt Cb, series Lb,
 // shunt Cc) as two pi sections of the same loaded Q: the first matches R in
 // to R out at the middle node, the second R out to R out. Cb is the two
-// sections' middle capacitors in parallel. Inductances in uH, capacitances
+// sections' middle capacitors in parallel. Inductances in µH, capacitances
 // in pF, as designed (the page rounds them up for showing).
 struct HfFilterDesign {
     double la = 0;

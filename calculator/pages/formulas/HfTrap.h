@@ -8,8 +8,8 @@
 
 namespace dovetone {
 
-// "Calculate" of the trap page: L and C that both have 200 ohms of reactance
-// at the frequency, `Label49` ("L = ...uH") and `Label50` ("C = ... pF").
+// "Calculate" of the trap page: L and C that both have 200 Ω of reactance
+// at the frequency, `Label49` ("L = ...µH") and `Label50` ("C = ... pF").
 // Nothing for an unreadable frequency; one that is not positive is refused.
 struct HfTrapResult {
     QString Label49;

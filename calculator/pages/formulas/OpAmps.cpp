@@ -5,13 +5,14 @@
 
 #include "Chop.h"
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
 QString OpAmpInputCaption(OpAmpType type) {
     return QStringLiteral("Enter input voltage") +
            (type == OpAmpType::Differential ? QStringLiteral("s ") : QStringLiteral(" ")) +
-           QStringLiteral(" [mVolts]");
+           QStringLiteral(" [") + unit::kMilliVolt + u']';
 }
 
 OpAmpTypeView ChooseOpAmpType(int listIndex) {
@@ -72,9 +73,9 @@ Outcome<OpAmpResult> CalculateOpAmp(OpAmpType type, const QString& vIn, const QS
     const OpAmpResult captions = OpAmpChoiceCaptions();
     const QString gap(u' ');
     return OpAmpResult{captions.Label5 + gap + ra, captions.Label6 + gap + rf,
-                       captions.Label7 + gap + FixedText(out, 2) + QStringLiteral(" mVolts"),
+                       captions.Label7 + gap + FixedText(out, 2) + gap + unit::kMilliVolt,
                        captions.Label8 + gap + FixedText(gain, 2),
-                       captions.Label9 + gap + FixedText(db, 2) + QStringLiteral(" dB")};
+                       captions.Label9 + gap + FixedText(db, 2) + gap + unit::kDecibel};
 }
 
 }  // namespace dovetone

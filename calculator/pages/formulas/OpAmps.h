@@ -9,7 +9,7 @@ namespace dovetone {
 
 enum class OpAmpType { Inverting, NonInverting, Differential };
 
-// The caption of the input group for a type: "Enter input voltage  [mVolts]",
+// The caption of the input group for a type: "Enter input voltage  [mV]",
 // or "voltages" for the differential stage.
 QString OpAmpInputCaption(OpAmpType type);
 

@@ -13,7 +13,7 @@ inline const QString kNoResult = QStringLiteral("\u2014");
 inline const QString kUnreadableInput = QStringLiteral("Every box needs a number");
 
 // A result label's text with its value replaced by the dash: the caption up
-// to and including its "=" stays ("La = 7.97 uH" becomes "La = \u2014"); a
+// to and including its "=" stays ("La = 7.97 µH" becomes "La = \u2014"); a
 // label that is all value becomes the dash alone.
 inline QString WithoutResult(const QString& shown) {
     const qsizetype equals = shown.indexOf(u'=');

@@ -4,6 +4,7 @@
 
 #include "Chop.h"
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -14,8 +15,8 @@ Outcome<QString> CalculateRadioHorizon(const QString& height, bool metres, const
     if (metres) *h *= kFeetPerMetre;
     const double miles = std::sqrt(2 * *h);
     if (!AllFinite({miles, miles * kKmPerMile})) return std::nullopt;
-    return Chop(miles, 4, 3, locale) + QStringLiteral(" Miles. (") +
-           Chop(miles * kKmPerMile, 4, 3, locale) + QStringLiteral(" Km).");
+    return Chop(miles, 4, 3, locale) + u' ' + unit::kMiles + QStringLiteral(". (") +
+           Chop(miles * kKmPerMile, 4, 3, locale) + u' ' + unit::kKiloMetre + QStringLiteral(").");
 }
 
 }  // namespace dovetone

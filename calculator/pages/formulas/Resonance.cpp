@@ -5,6 +5,7 @@
 
 #include "Chop.h"
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -21,8 +22,8 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
         r.reason = QLatin1String(what) + QStringLiteral(" must be positive");
         return r;
     };
-    const double unit = megahertz ? 1e6 : 1000.0;
-    const QString unitText = megahertz ? QStringLiteral(" MHz") : QStringLiteral(" kHz");
+    const double hertzPerUnit = megahertz ? 1e6 : 1000.0;
+    const QString& unitText = megahertz ? unit::kMegaHertz : unit::kKiloHertz;
     if (HoldsText(r.Edit38) && HoldsText(r.Edit39) && HoldsText(r.Edit40)) r.Edit38.clear();
 
     double f = 0;  // Hz
@@ -38,12 +39,12 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
         // The frequency uses 6.284 for two pi, as the page always has.
         f = 1 / (std::sqrt(l * (*cap / 1e12)) * 6.284);
         if (!AllFinite({f})) return r;
-        r.Edit38 = Chop(f / unit, 6, 1, locale);
+        r.Edit38 = Chop(f / hertzPerUnit, 6, 1, locale);
     } else {
         const auto freq = ReadNumber(r.Edit38, locale);
         if (!freq) return r;
         if (!(*freq > 0)) return refuse("Frequency");
-        f = *freq * unit;
+        f = *freq * hertzPerUnit;
         if (!HoldsText(r.Edit39)) {
             const auto cap = ReadNumber(r.Edit40, locale);
             if (!cap) return r;
@@ -63,7 +64,7 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
     }
     const double x = 2 * kPi * f * l;
     if (!AllFinite({x})) return r;
-    r.Label116 = QStringLiteral("Reactance = ") + Chop(x, 4, 1, locale) + QStringLiteral(" ohms");
+    r.Label116 = QStringLiteral("Reactance = ") + Chop(x, 4, 1, locale) + u' ' + unit::kOhm;
     if (!HoldsText(resistanceOhms)) return r;
     const auto resistance = ReadNumber(resistanceOhms, locale);
     if (resistance && !(*resistance > 0)) return refuse("Resistance");
@@ -76,10 +77,10 @@ ResonanceResult CalculateResonance(const QString& frequency, const QString& indu
     if (!AllFinite({q, bandwidth, low, high})) return r;
     r.Label117 = QStringLiteral("No-load Q Factor = ") + Chop(q, 4, 1, locale);
     r.Label118 = QStringLiteral("No-load 3 dB bandwidth = ") +
-                 Chop(bandwidth * 0.001, 6, 3, locale) + QStringLiteral(" kHz");
-    r.Label119 = QStringLiteral("  ") + Chop(low / unit, 6, 3, locale) + QStringLiteral("   ") +
-                 Chop(f / unit, 6, 3, locale) + QStringLiteral("   ") +
-                 Chop(high / unit, 6, 3, locale) + unitText;
+                 Chop(bandwidth * 0.001, 6, 3, locale) + u' ' + unit::kKiloHertz;
+    r.Label119 = QStringLiteral("  ") + Chop(low / hertzPerUnit, 6, 3, locale) +
+                 QStringLiteral("   ") + Chop(f / hertzPerUnit, 6, 3, locale) +
+                 QStringLiteral("   ") + Chop(high / hertzPerUnit, 6, 3, locale) + u' ' + unitText;
     return r;
 }
 

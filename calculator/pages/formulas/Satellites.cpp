@@ -5,6 +5,7 @@
 #include "Chop.h"
 #include "NumberInput.h"
 #include "SinglePrecision.h"
+#include "Units.h"
 
 namespace dovetone {
 
@@ -34,13 +35,14 @@ Outcome<SatelliteResult> CalculateSatellite(const QString& heightKm, const QLoca
     if (!AllFinite({r, period, x, theta, slant, velocity, visibility, footprintRadius}))
         return std::nullopt;
     SatelliteResult s;
-    s.Label54 = QStringLiteral("Period = ") + Chop(period, 4, 2, locale) + QStringLiteral(" Mins");
-    s.Label55 =
-        QStringLiteral("Velocity = ") + Chop(velocity, 4, 2, locale) + QStringLiteral(" km/sec");
-    s.Label56 = QStringLiteral("Max. visibility = ") + Chop(visibility, 4, 2, locale) +
-                QStringLiteral(" Mins");
-    s.Label52 = QStringLiteral("= ") + Chop(slant, 6, 0, locale) + QStringLiteral(" Km");
-    s.Label53 = QStringLiteral("= ") + Chop(footprintRadius, 6, 0, locale) + QStringLiteral(" Km");
+    s.Label54 = QStringLiteral("Period = ") + Chop(period, 4, 2, locale) + u' ' + unit::kMinute;
+    s.Label55 = QStringLiteral("Velocity = ") + Chop(velocity, 4, 2, locale) + u' ' +
+                unit::kKiloMetrePerSecond;
+    s.Label56 = QStringLiteral("Max. visibility = ") + Chop(visibility, 4, 2, locale) + u' ' +
+                unit::kMinute;
+    s.Label52 = QStringLiteral("= ") + Chop(slant, 6, 0, locale) + u' ' + unit::kKiloMetre;
+    s.Label53 =
+        QStringLiteral("= ") + Chop(footprintRadius, 6, 0, locale) + u' ' + unit::kKiloMetre;
     s.velocity = velocity;
     return s;
 }
@@ -51,7 +53,7 @@ std::optional<QString> CalculateDoppler(const QString& beaconMHz, float velocity
     if (!f) return std::nullopt;
     const double shift = std::fabs(*f * velocity * kDopplerHzPerMHzPerKmS) * 0.001;
     if (!AllFinite({shift})) return std::nullopt;
-    return QStringLiteral("\u00b1") + Chop(shift, 6, 3, locale) + QStringLiteral(" kHz");
+    return QStringLiteral("\u00b1") + Chop(shift, 6, 3, locale) + u' ' + unit::kKiloHertz;
 }
 
 }  // namespace dovetone

@@ -2,14 +2,21 @@
 
 #include "Chop.h"
 #include "NumberInput.h"
+#include "Units.h"
 
 namespace dovetone {
 
 namespace {
 
-QString Watts(double power) {
-    return FixedText(power, 1) +
-           (power == 1 ? QStringLiteral(" Watt.") : QStringLiteral(" Watts."));
+// "R = 107 Ω.   1.3 W." and "ZD = 5.60 V.  0.5 W."; with nothing to show
+// the numbers are left out and the rest of the line stays.
+void WriteLabels(ZenerResult& r, const QString& resistance, const QString& resistorPower,
+                 const QString& zenerVoltage, const QString& zenerPower) {
+    const QString watts = u' ' + unit::kWatt + u'.';
+    r.Label18 = QStringLiteral("R = ") + resistance + u' ' + unit::kOhm + QStringLiteral(".   ") +
+                resistorPower + watts;
+    r.Label19 = QStringLiteral("ZD = ") + zenerVoltage + u' ' + unit::kVolt +
+                QStringLiteral(".  ") + zenerPower + watts;
 }
 
 }  // namespace
@@ -36,15 +43,12 @@ ZenerResult CalculateZener(const QString& vMax, const QString& vMin, const QStri
         const double zenerCurrent = (*max - *vz) / resistance * 1000;
         const double zenerPower = zenerCurrent * *vz * 0.001;
         if (AllFinite({resistance, resistorPower, zenerCurrent, zenerPower})) {
-            r.Label18 = QStringLiteral("R = ") + FixedText(resistance, 0) +
-                        QStringLiteral(" Ohms.   ") + Watts(resistorPower);
-            r.Label19 = QStringLiteral("ZD = ") + FixedText(*vz, 2) + QStringLiteral(" volts.  ") +
-                        Watts(zenerPower);
+            WriteLabels(r, FixedText(resistance, 0), FixedText(resistorPower, 1), FixedText(*vz, 2),
+                        FixedText(zenerPower, 1));
             return r;
         }
     }
-    r.Label18 = QStringLiteral("R =  Ohms.    Watt.");
-    r.Label19 = QStringLiteral("ZD =  volts.   Watt.");
+    WriteLabels(r, {}, {}, {}, {});
     return r;
 }
 

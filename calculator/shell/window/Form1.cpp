@@ -29,6 +29,8 @@
 #include "pages/MapController.h"
 #include "pages/PageCatalogue.h"
 #include "pages/QraLocatorPage.h"
+#include "pages/formulas/OpAmps.h"
+#include "pages/formulas/Units.h"
 #include "pages/widgets/LocatorEdit.h"
 #include "pages/widgets/PageParts.h"
 #include "pages/widgets/PageText.h"
@@ -247,11 +249,11 @@ void Form1::FormShow() {
     ResetListSelections();
     // The temperature units carry the degree sign (code 176 of Windows-1252).
     if (auto* f = Pages_->findChild<QLabel*>(QStringLiteral("LabelDegreesF")))
-        f->setText(QStringLiteral("\u00B0F"));
+        f->setText(unit::kDegreeFahrenheit);
     if (auto* c = Pages_->findChild<QLabel*>(QStringLiteral("LabelDegreesC")))
-        c->setText(QStringLiteral("\u00B0C"));
+        c->setText(unit::kDegreeCelsius);
     if (auto* inputs = Pages_->findChild<QGroupBox*>(QStringLiteral("GroupBox2")))
-        inputs->setTitle(QStringLiteral("Enter input voltage  [mVolts]"));
+        inputs->setTitle(OpAmpInputCaption(OpAmpType::Inverting));
     if (map_) {
         map_->ResetScale();
         Pages_->setCurrentPage(Page("circles"));

@@ -92,10 +92,10 @@ TEST_P(AntennaErpTable, GivesErpAndEirp) {
                                        QString::fromLatin1(c.gain), kC);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->Label158, QStringLiteral("Total cable loss = %1 dB").arg(QLatin1String(c.loss)));
-    EXPECT_EQ(r->Label157, QStringLiteral("Power out = %1 Watts ERP (over a dipole)")
-                               .arg(QLatin1String(c.erp)));
-    EXPECT_EQ(r->Label159, QStringLiteral("Power out = %1 Watts EIRP (over isotropic)")
-                               .arg(QLatin1String(c.eirp)));
+    EXPECT_EQ(r->Label157,
+              QStringLiteral("Power out = %1 W ERP (over a dipole)").arg(QLatin1String(c.erp)));
+    EXPECT_EQ(r->Label159,
+              QStringLiteral("Power out = %1 W EIRP (over isotropic)").arg(QLatin1String(c.eirp)));
 }
 
 INSTANTIATE_TEST_SUITE_P(AntennaErp, AntennaErpTable, testing::ValuesIn(kErp),
@@ -152,14 +152,14 @@ void PrintTo(const AttenuatorCase& c, std::ostream* os) {
 }
 
 const AttenuatorCase kAttenuators[] = {
-    {"PiOneDb", AttenuatorType::Pi, "1", "", "R1 = 870.0 ohms", "R2 = 5.8 ohms"},
-    {"PiTwentyFiveDb", AttenuatorType::Pi, "25", "", "R1 = 56.0 ohms", "R2 = 443.1 ohms"},
-    {"ThirtyShowsTwentyFive", AttenuatorType::Pi, "30", "25", "R1 = 56.0 ohms", "R2 = 443.1 ohms"},
-    {"TTwentyThreeDb", AttenuatorType::T, "23", "", "R1 = 43.4 ohms", "R2 = 7.1 ohms"},
-    {"TTenDb", AttenuatorType::T, "10", "", "R1 = 26.0 ohms", "R2 = 35.0 ohms"},
-    {"UnreadableCountsAsOne", AttenuatorType::T, "", "", "R1 = 2.9 ohms", "R2 = 433.3 ohms"},
-    {"ZeroUsesNearestRow", AttenuatorType::Pi, "0", "", "R1 = 870.0 ohms", "R2 = 5.8 ohms"},
-    {"NegativeUsesNearestRow", AttenuatorType::Pi, "-4", "", "R1 = 870.0 ohms", "R2 = 5.8 ohms"},
+    {"PiOneDb", AttenuatorType::Pi, "1", "", "R1 = 870.0 Ω", "R2 = 5.8 Ω"},
+    {"PiTwentyFiveDb", AttenuatorType::Pi, "25", "", "R1 = 56.0 Ω", "R2 = 443.1 Ω"},
+    {"ThirtyShowsTwentyFive", AttenuatorType::Pi, "30", "25", "R1 = 56.0 Ω", "R2 = 443.1 Ω"},
+    {"TTwentyThreeDb", AttenuatorType::T, "23", "", "R1 = 43.4 Ω", "R2 = 7.1 Ω"},
+    {"TTenDb", AttenuatorType::T, "10", "", "R1 = 26.0 Ω", "R2 = 35.0 Ω"},
+    {"UnreadableCountsAsOne", AttenuatorType::T, "", "", "R1 = 2.9 Ω", "R2 = 433.3 Ω"},
+    {"ZeroUsesNearestRow", AttenuatorType::Pi, "0", "", "R1 = 870.0 Ω", "R2 = 5.8 Ω"},
+    {"NegativeUsesNearestRow", AttenuatorType::Pi, "-4", "", "R1 = 870.0 Ω", "R2 = 5.8 Ω"},
 };
 
 class AttenuatorTable : public testing::TestWithParam<AttenuatorCase> {};
@@ -168,8 +168,8 @@ TEST_P(AttenuatorTable, ShowsTheTableRow) {
     const AttenuatorCase& c = GetParam();
     const AttenuatorResult r = LookUpAttenuator(c.type, QString::fromLatin1(c.spin));
     EXPECT_EQ(r.spinText, QString::fromLatin1(c.correctedSpin));
-    EXPECT_EQ(r.Label91, QString::fromLatin1(c.r1));
-    EXPECT_EQ(r.Label106, QString::fromLatin1(c.r2));
+    EXPECT_EQ(r.Label91, QString::fromUtf8(c.r1));
+    EXPECT_EQ(r.Label106, QString::fromUtf8(c.r2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Attenuators, AttenuatorTable, testing::ValuesIn(kAttenuators),

@@ -36,7 +36,7 @@ const OpAmpCase kOpAmps[] = {
      "1000",
      "10000",
      {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = 10000"),
-      QStringLiteral("V out = -1000.00 mVolts"), QStringLiteral("V gain = 10.00"),
+      QStringLiteral("V out = -1000.00 mV"), QStringLiteral("V gain = 10.00"),
       QStringLiteral("dB gain = 20.00 dB")}},
     {"NonInverting",
      OpAmpType::NonInverting,
@@ -45,7 +45,7 @@ const OpAmpCase kOpAmps[] = {
      "1000",
      "10000",
      {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = 10000"),
-      QStringLiteral("V out = 1100.00 mVolts"), QStringLiteral("V gain = 11.00"),
+      QStringLiteral("V out = 1100.00 mV"), QStringLiteral("V gain = 11.00"),
       QStringLiteral("dB gain = 20.83 dB")}},
     {"Differential",
      OpAmpType::Differential,
@@ -54,7 +54,7 @@ const OpAmpCase kOpAmps[] = {
      "1000",
      "10000",
      {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = 10000"),
-      QStringLiteral("V out = 500.00 mVolts"), QStringLiteral("V gain = 1.00"),
+      QStringLiteral("V out = 500.00 mV"), QStringLiteral("V gain = 1.00"),
       QStringLiteral("dB gain = 1.00 dB")}},
     {"DefaultsLeaveBareLabels", OpAmpType::Inverting, "0", "0", "0", "0", kBare},
     {"ZeroInputLeavesBareLabels", OpAmpType::NonInverting, "0", "0", "1000", "1000", kBare},
@@ -67,7 +67,7 @@ const OpAmpCase kOpAmps[] = {
      "-0",
      "1000",
      "5",
-     {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = 5"), QStringLiteral("V out = 0.00 mVolts"),
+     {QStringLiteral("Rb = 1000"), QStringLiteral("Rc = 5"), QStringLiteral("V out = 0.00 mV"),
       QStringLiteral("V gain = 1.00"), QStringLiteral("dB gain = 1.00 dB")}},
 };
 
@@ -134,17 +134,16 @@ TEST(OpAmps, TypeChoiceShowsTheStagesBoxesAndPicture) {
     const OpAmpTypeView differential = ChooseOpAmpType(2);
     EXPECT_EQ(differential.Label2, QStringLiteral("V1"));
     EXPECT_TRUE(differential.differential);
-    EXPECT_EQ(differential.caption, QStringLiteral("Enter input voltages  [mVolts]"));
+    EXPECT_EQ(differential.caption, QStringLiteral("Enter input voltages  [mV]"));
     // No entry chosen (-1) shows the first type.
     EXPECT_EQ(ChooseOpAmpType(-1).type, OpAmpType::Inverting);
     EXPECT_EQ(OpAmpChoiceCaptions().Label6, QStringLiteral("Rc ="));
 }
 
 TEST(OpAmps, InputCaptionHasTwoBlanksBeforeTheBracket) {
-    EXPECT_EQ(OpAmpInputCaption(OpAmpType::Inverting),
-              QStringLiteral("Enter input voltage  [mVolts]"));
+    EXPECT_EQ(OpAmpInputCaption(OpAmpType::Inverting), QStringLiteral("Enter input voltage  [mV]"));
     EXPECT_EQ(OpAmpInputCaption(OpAmpType::Differential),
-              QStringLiteral("Enter input voltages  [mVolts]"));
+              QStringLiteral("Enter input voltages  [mV]"));
 }
 
 struct TimerCase {
@@ -222,8 +221,8 @@ TEST(Zener, FifteenTwelveFivePointSixFifty) {
     const ZenerResult r = CalculateZener(QStringLiteral("15"), QStringLiteral("12"),
                                          QStringLiteral("5.6"), QStringLiteral("50"), kC);
     EXPECT_FALSE(r.message.has_value());
-    EXPECT_EQ(r.Label18, QStringLiteral("R = 107 Ohms.   1.3 Watts."));
-    EXPECT_EQ(r.Label19, QStringLiteral("ZD = 5.60 volts.  0.5 Watts."));
+    EXPECT_EQ(r.Label18, QStringLiteral("R = 107 Ω.   1.3 W."));
+    EXPECT_EQ(r.Label19, QStringLiteral("ZD = 5.60 V.  0.5 W."));
 }
 
 TEST(Zener, DefaultsSayTheInputIsTooLow) {
@@ -239,8 +238,8 @@ TEST(Zener, UnreadableLoadEmptiesTheNumbers) {
         const ZenerResult r = CalculateZener(QStringLiteral("15"), QStringLiteral("12"),
                                              QStringLiteral("5.6"), QString::fromLatin1(load), kC);
         EXPECT_FALSE(r.message.has_value()) << load;
-        EXPECT_EQ(r.Label18, QStringLiteral("R =  Ohms.    Watt.")) << load;
-        EXPECT_EQ(r.Label19, QStringLiteral("ZD =  volts.   Watt.")) << load;
+        EXPECT_EQ(r.Label18, QStringLiteral("R =  Ω.    W.")) << load;
+        EXPECT_EQ(r.Label19, QStringLiteral("ZD =  V.   W.")) << load;
     }
 }
 
@@ -258,12 +257,13 @@ TEST(Zener, NegativeLoadCurrentIsRefused) {
               QStringLiteral("Load current must not be negative"));
 }
 
-TEST(Zener, OneWattExactlyIsSingular) {
-    // R = 100 ohms, PR = 10^2 / 100 + 0.5 = 1.5 W, IZ = 100 mA, PZ = 1 W exactly.
+TEST(Zener, OneWattExactly) {
+    // The symbol has no plural, so one watt reads like any other power.
+    // R = 100 Ω, PR = 10^2 / 100 + 0.5 = 1.5 W, IZ = 100 mA, PZ = 1 W exactly.
     const ZenerResult r = CalculateZener(QStringLiteral("20"), QStringLiteral("20"),
                                          QStringLiteral("10"), QStringLiteral("90"), kC);
-    EXPECT_EQ(r.Label19, QStringLiteral("ZD = 10.00 volts.  1.0 Watt."));
-    EXPECT_EQ(r.Label18, QStringLiteral("R = 100 Ohms.   1.5 Watts."));
+    EXPECT_EQ(r.Label19, QStringLiteral("ZD = 10.00 V.  1.0 W."));
+    EXPECT_EQ(r.Label18, QStringLiteral("R = 100 Ω.   1.5 W."));
 }
 
 }  // namespace

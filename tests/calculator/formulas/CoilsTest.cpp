@@ -84,8 +84,8 @@ TEST(HfFilter, Defaults) {
     const auto r = CalculateHfFilter(QStringLiteral("1"), QStringLiteral("50"),
                                      QStringLiteral("50"), QStringLiteral("1"), kC);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->Label36, QStringLiteral("La = 7.97 uH"));
-    EXPECT_EQ(r->Label37, QStringLiteral("Lb = 7.97 uH"));
+    EXPECT_EQ(r->Label36, QStringLiteral("La = 7.97 µH"));
+    EXPECT_EQ(r->Label37, QStringLiteral("Lb = 7.97 µH"));
     EXPECT_EQ(r->Label38, QStringLiteral("Ca = 3183 pF"));
     EXPECT_EQ(r->Label41, QStringLiteral("Cb = 6366 pF"));
     EXPECT_EQ(r->Label42, QStringLiteral("Cc = 3183 pF"));
@@ -95,8 +95,8 @@ TEST(HfFilter, SmallInductanceKeepsFourDecimals) {
     const auto r = CalculateHfFilter(QStringLiteral("30"), QStringLiteral("50"),
                                      QStringLiteral("50"), QStringLiteral("1"), kC);
     ASSERT_TRUE(r.has_value());
-    // 50 / (6.284 x 30) = 0.26522 uH, rounded up at four decimals: ceil(2652.2 + 0.5) / 10000.
-    EXPECT_EQ(r->Label36, QStringLiteral("La = 0.27 uH"));  // Chop keeps two decimals
+    // 50 / (6.284 x 30) = 0.26522 µH, rounded up at four decimals: ceil(2652.2 + 0.5) / 10000.
+    EXPECT_EQ(r->Label36, QStringLiteral("La = 0.27 µH"));  // Chop keeps two decimals
 }
 
 TEST(HfFilter, AbandonsOnQBelowOneOrRatioTooHigh) {
@@ -117,7 +117,7 @@ TEST(HfTrap, OneMegahertz) {
     const auto r = CalculateHfTrap(QStringLiteral("1"), kC);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->Label50, QStringLiteral("C = 795.6700 pF"));
-    EXPECT_EQ(r->Label49, QStringLiteral("L = 31.8270uH"));
+    EXPECT_EQ(r->Label49, QStringLiteral("L = 31.8270µH"));
 }
 
 TEST(HfTrap, ZeroFrequencyAbandons) {
@@ -134,7 +134,7 @@ TEST(Resonance, FrequencyFromInductanceAndCapacitance) {
     const ResonanceResult r = CalculateResonance(QString(), QStringLiteral("1000"),
                                                  QStringLiteral("100"), QString(), false, kC);
     EXPECT_EQ(r.Edit38, QStringLiteral("503.2"));
-    EXPECT_EQ(r.Label116, QStringLiteral("Reactance = 3162.0 ohms"));
+    EXPECT_EQ(r.Label116, QStringLiteral("Reactance = 3162.0 Ω"));
     EXPECT_EQ(r.Label117, QString());
     EXPECT_FALSE(r.showGraph);
 }
@@ -148,18 +148,18 @@ TEST(Resonance, MegahertzClickRecomputesTheFrequency) {
 TEST(Resonance, InductanceAndCapacitanceUseExactPi) {
     const ResonanceResult l = CalculateResonance(QStringLiteral("1000"), QString(),
                                                  QStringLiteral("100"), QString(), false, kC);
-    EXPECT_EQ(l.Edit39, QStringLiteral("253.3"));  // 1 / (4 pi^2 x 1e6 x 1e-10) = 253.30 uH
+    EXPECT_EQ(l.Edit39, QStringLiteral("253.3"));  // 1 / (4 pi^2 x 1e6 x 1e-10) = 253.30 µH
     const ResonanceResult c = CalculateResonance(QStringLiteral("1"), QStringLiteral("10"),
                                                  QString(), QString(), true, kC);
     EXPECT_EQ(c.Edit40, QStringLiteral("2533.00"));  // 2533.03 pF, four significant digits
-    EXPECT_EQ(c.Label116, QStringLiteral("Reactance = 62.8 ohms"));
+    EXPECT_EQ(c.Label116, QStringLiteral("Reactance = 62.8 Ω"));
 }
 
 TEST(Resonance, QAndBandwidthWithResistance) {
     const ResonanceResult r = CalculateResonance(QStringLiteral("1000"), QStringLiteral("100"),
                                                  QString(), QStringLiteral("10"), false, kC);
     EXPECT_TRUE(r.showGraph);
-    EXPECT_EQ(r.Label116, QStringLiteral("Reactance = 628.3 ohms"));
+    EXPECT_EQ(r.Label116, QStringLiteral("Reactance = 628.3 Ω"));
     EXPECT_EQ(r.Label117, QStringLiteral("No-load Q Factor = 62.8"));
     EXPECT_EQ(r.Label118, QStringLiteral("No-load 3 dB bandwidth = 15.915 kHz"));
     EXPECT_EQ(r.Label119, QStringLiteral("  992.042   1000.000   1007.960 kHz"));

@@ -70,8 +70,8 @@ TEST_P(HfFilterMatch, InputImpedanceIsTheSourceResistance) {
 INSTANTIATE_TEST_SUITE_P(HfFilter, HfFilterMatch, testing::ValuesIn(kMatches),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Both halves of a 50 to 50 ohm ladder are the same pi section, so La = Lb
-// and Ca = Cc at any Q (0.90 uH against 0.67 uH at Q 2 before).
+// Both halves of a 50 to 50 Ω ladder are the same pi section, so La = Lb
+// and Ca = Cc at any Q (0.90 µH against 0.67 µH at Q 2 before).
 TEST(HfFilter, EqualResistancesGiveASymmetricLadder) {
     for (double q : {1.0, 2.0, 3.0, 5.0}) {
         const auto d = DesignHfFilter(7.1, 50, 50, q, kC);

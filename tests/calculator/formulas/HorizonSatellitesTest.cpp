@@ -22,9 +22,9 @@ void PrintTo(const HorizonCase& c, std::ostream* os) {
 
 const HorizonCase kHorizons[] = {
     // Chop with P = 4 keeps four significant digits: 14.142 shows as 14.140.
-    {"HundredFeet", "100", false, "14.140 Miles. (22.750 Km)."},
-    {"HundredMetres", "100", true, "25.620 Miles. (41.220 Km)."},
-    {"ZeroHeight", "0", false, "0.000 Miles. (0.000 Km)."},
+    {"HundredFeet", "100", false, "14.140 miles. (22.750 km)."},
+    {"HundredMetres", "100", true, "25.620 miles. (41.220 km)."},
+    {"ZeroHeight", "0", false, "0.000 miles. (0.000 km)."},
     {"NegativeHeightAbandons", "-1", false, std::nullopt},
     {"EmptyAbandons", "", false, std::nullopt},
 };
@@ -46,14 +46,14 @@ INSTANTIATE_TEST_SUITE_P(RadioHorizon, HorizonTable, testing::ValuesIn(kHorizons
 TEST(Satellite, ThreeHundredKilometres) {
     const auto r = CalculateSatellite(QStringLiteral("300"), kC);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->Label54, QStringLiteral("Period = 90.47 Mins"));
-    EXPECT_EQ(r->Label55, QStringLiteral("Velocity = 7.73 km/sec"));
-    EXPECT_EQ(r->Label56, QStringLiteral("Max. visibility = 8.67 Mins"));
-    EXPECT_EQ(r->Label52, QStringLiteral("= 1979 Km"));
+    EXPECT_EQ(r->Label54, QStringLiteral("Period = 90.47 min"));
+    EXPECT_EQ(r->Label55, QStringLiteral("Velocity = 7.73 km/s"));
+    EXPECT_EQ(r->Label56, QStringLiteral("Max. visibility = 8.67 min"));
+    EXPECT_EQ(r->Label52, QStringLiteral("= 1979 km"));
     // The footprint's radius, the arc the picture marks: R acos(R / (R + h))
     // = 6375 x acos(6375 / 6675) = 1918.5 km (220 km per degree gave its
     // diameter, 3793, against the radius).
-    EXPECT_EQ(r->Label53, QStringLiteral("= 1919 Km"));
+    EXPECT_EQ(r->Label53, QStringLiteral("= 1919 km"));
     // f v / c = 145 MHz x 7.7275 km/s / 299792.458 km/s = 3737.6 Hz (3.36 Hz
     // per MHz per km/s made it 3.765 kHz).
     EXPECT_EQ(CalculateDoppler(QStringLiteral("145"), r->velocity, kC),
@@ -70,8 +70,8 @@ TEST(Satellite, BelowTheSurfaceAbandons) {
 TEST(Satellite, OnTheSurfaceSeesNothing) {
     const auto r = CalculateSatellite(QStringLiteral("0"), kC);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->Label52, QStringLiteral("= 0 Km"));
-    EXPECT_EQ(r->Label56, QStringLiteral("Max. visibility = 0.00 Mins"));
+    EXPECT_EQ(r->Label52, QStringLiteral("= 0 km"));
+    EXPECT_EQ(r->Label56, QStringLiteral("Max. visibility = 0.00 min"));
 }
 
 TEST(Doppler, NegativeBeaconShowsTheSize) {

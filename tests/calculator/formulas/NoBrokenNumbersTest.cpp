@@ -60,7 +60,7 @@ private:
 };
 
 TEST(NoBrokenNumbers, PatternCatchesWhatItShould) {
-    EXPECT_TRUE(kBroken.match(QStringLiteral("V out = -0.00 mVolts")).hasMatch());
+    EXPECT_TRUE(kBroken.match(QStringLiteral("V out = -0.00 mV")).hasMatch());
     EXPECT_TRUE(kBroken.match(QStringLiteral("-0")).hasMatch());
     EXPECT_TRUE(kBroken.match(QStringLiteral("R = nan")).hasMatch());
     EXPECT_FALSE(kBroken.match(QStringLiteral("-0.5")).hasMatch());
@@ -167,7 +167,7 @@ TEST(CeilOfSingle, RoundsUpWhatIsTrulyAbove) {
     // Through the pages: tan(acos(6375 / 31028)) x 6375 = 30366.03 km.
     const auto sat = CalculateSatellite(QStringLiteral("24653"), QLocale::c());
     ASSERT_TRUE(sat);
-    EXPECT_EQ(sat->Label52, QStringLiteral("= 30367 Km"));
+    EXPECT_EQ(sat->Label52, QStringLiteral("= 30367 km"));
     // 10^6 / (6.284 x 4.738 x 7.8) = 4306.001 pF.
     const auto filter = CalculateHfFilter(QStringLiteral("4.738"), QStringLiteral("68"),
                                           QStringLiteral("78"), QStringLiteral("10"), QLocale::c());

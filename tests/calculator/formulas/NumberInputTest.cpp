@@ -95,10 +95,10 @@ TEST(SpinKeyFilter, RefusesPointAndMinus) {
 }
 
 TEST(WithoutResult, KeepsTheCaptionAndShowsADash) {
-    EXPECT_EQ(WithoutResult(QStringLiteral("La = 7.97 uH")), QStringLiteral("La = \u2014"));
+    EXPECT_EQ(WithoutResult(QStringLiteral("La = 7.97 µH")), QStringLiteral("La = \u2014"));
     EXPECT_EQ(WithoutResult(QStringLiteral("La =")), QStringLiteral("La = \u2014"));
     EXPECT_EQ(WithoutResult(QStringLiteral("La = \u2014")), QStringLiteral("La = \u2014"));
-    EXPECT_EQ(WithoutResult(QStringLiteral("25.620 Miles. (41.220 Km).")), kNoResult);
+    EXPECT_EQ(WithoutResult(QStringLiteral("25.620 miles. (41.220 km).")), kNoResult);
     EXPECT_EQ(WithoutResult(QString()), kNoResult);
 }
 

@@ -38,7 +38,7 @@ void AntennaErpPageTest::startState() {
     auto* feeder = Child<QComboBox>(page.get(), "ComboBox5");
     QCOMPARE(feeder->count(), 7);
     QCOMPARE(feeder->currentText(), QStringLiteral("RG58C/U"));
-    QCOMPARE(feeder->itemText(6), QStringLiteral("300 ohm twin"));
+    QCOMPARE(feeder->itemText(6), QStringLiteral("300 Ω twin"));
     auto* antenna = Child<QComboBox>(page.get(), "ComboBox6");
     QCOMPARE(antenna->count(), 10);
     QCOMPARE(antenna->currentText(), QStringLiteral("Half wave dipole"));
@@ -56,12 +56,12 @@ void AntennaErpPageTest::calculates_data() {
     QTest::addColumn<QString>("power");
     QTest::newRow("TenWattsAt145MHzIntoUr67AndTwoElementYagi")
         << QStringList{"10", "145", "20"} << 4 << 2 << "Total cable loss = 1.53 dB"
-        << "Power out = 22.0 Watts ERP (over a dipole)";
+        << "Power out = 22.0 W ERP (over a dipole)";
     // RG-58C/U at 12 MHz: 0.46 + 0.62 x ln 1.2 / ln 5 = 0.527 dB per 10 m
     // (Belden 8262); 100 W into 2.1 dBi less 0.53 dB = 143.6 W EIRP, 87.5 W ERP.
     QTest::newRow("TwelveMHzOnRg58")
         << QStringList{"100", "12", "10"} << 0 << 0 << "Total cable loss = 0.53 dB"
-        << "Power out = 87.5 Watts ERP (over a dipole)";
+        << "Power out = 87.5 W ERP (over a dipole)";
     QTest::newRow("UnreadableLengthClearsTheLabels")
         << QStringList{"10", "145", "-"} << 4 << 2 << "Total cable loss = \u2014"
         << "Power out = \u2014";
@@ -109,9 +109,9 @@ void AntennaErpPageTest::otherAntennaLetsTheUserTypeTheGain() {
     Type(gain, QStringLiteral("7.1"));
     Click(Child<QPushButton>(page.get(), "Button28"));
     QCOMPARE(Child<QLabel>(page.get(), "Label157")->text(),
-             QStringLiteral("Power out = 22.0 Watts ERP (over a dipole)"));
+             QStringLiteral("Power out = 22.0 W ERP (over a dipole)"));
     QCOMPARE(Child<QLabel>(page.get(), "Label159")->text(),
-             QStringLiteral("Power out = 36.1 Watts EIRP (over isotropic)"));
+             QStringLiteral("Power out = 36.1 W EIRP (over isotropic)"));
     QVERIFY(Child<QLabel>(page.get(), "HintLine")->text().isEmpty());
 
     Choose(antenna, 3);

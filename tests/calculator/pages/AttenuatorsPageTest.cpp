@@ -61,16 +61,16 @@ void AttenuatorsPageTest::looksUpTheTable_data() {
     QTest::addColumn<QString>("r2");
     QTest::newRow("PiOneDb") << 0 << "1"
                              << "1"
-                             << "R1 = 870.0 ohms"
-                             << "R2 = 5.8 ohms";
+                             << "R1 = 870.0 Ω"
+                             << "R2 = 5.8 Ω";
     QTest::newRow("ThirtyShowsTwentyFive") << 0 << "30"
                                            << "25"
-                                           << "R1 = 56.0 ohms"
-                                           << "R2 = 443.1 ohms";
+                                           << "R1 = 56.0 Ω"
+                                           << "R2 = 443.1 Ω";
     QTest::newRow("TTwelveDb") << 1 << "12"
                                << "12"
-                               << "R1 = 30.0 ohms"
-                               << "R2 = 26.8 ohms";
+                               << "R1 = 30.0 Ω"
+                               << "R2 = 26.8 Ω";
 }
 
 void AttenuatorsPageTest::looksUpTheTable() {
@@ -97,8 +97,8 @@ void AttenuatorsPageTest::spinningLooksUpAtOnce() {
     spin->setFocus();
     QTest::keyClick(spin, Qt::Key_Up);
     QCOMPARE(spin->value(), 2);
-    QCOMPARE(Child<QLabel>(page.get(), "Label91")->text(), QStringLiteral("R1 = 436.0 ohms"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label106")->text(), QStringLiteral("R2 = 11.6 ohms"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label91")->text(), QStringLiteral("R1 = 436.0 Ω"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label106")->text(), QStringLiteral("R2 = 11.6 Ω"));
 }
 
 void AttenuatorsPageTest::typeShowsItsPicture() {
@@ -109,10 +109,10 @@ void AttenuatorsPageTest::typeShowsItsPicture() {
     Choose(type, 1);
     QCOMPARE(picture->artwork(), QStringLiteral("AttenuatorT"));
     // Choosing the type looks the values up at once.
-    QCOMPARE(Child<QLabel>(page.get(), "Label91")->text(), QStringLiteral("R1 = 2.9 ohms"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label91")->text(), QStringLiteral("R1 = 2.9 Ω"));
     Choose(type, 0);
     QCOMPARE(picture->artwork(), QStringLiteral("AttenuatorPi"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label91")->text(), QStringLiteral("R1 = 870.0 ohms"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label91")->text(), QStringLiteral("R1 = 870.0 Ω"));
 }
 
 void AttenuatorsPageTest::spinRefusesPointAndMinus() {
@@ -121,7 +121,7 @@ void AttenuatorsPageTest::spinRefusesPointAndMinus() {
     auto* spin = Child<QSpinBox>(page.get(), "SpinEdit1");
     TypeAttenuation(spin, QStringLiteral("-1.5"));
     QCOMPARE(spin->text(), QStringLiteral("15"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label106")->text(), QStringLiteral("R2 = 136.1 ohms"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label106")->text(), QStringLiteral("R2 = 136.1 Ω"));
     // Like every numeric box, it drops letters and commas.
     TypeAttenuation(spin, QStringLiteral("1a,2"));
     QCOMPARE(spin->text(), QStringLiteral("12"));

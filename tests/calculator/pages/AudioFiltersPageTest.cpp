@@ -89,19 +89,18 @@ void AudioFiltersPageTest::calculate_data() {
     QTest::addColumn<QString>("bandwidth");
     QTest::addColumn<QStringList>("labels");  // Label23 to Label28, Label35
     QTest::newRow("HighPassDefaults")
-        << 0 << "1" << QStringList{"R1 = 35 Kohms", "R2 = 7.43 Kohms", "", "C1 = 10 nF",
-                                   "C2 = 10 nF",    "C3 = 10 nF",      ""};
-    QTest::newRow("LowPassDefaults") << 1 << "1"
-                                     << QStringList{"R1 = 11138.00 Ohms",
-                                                    "R2 = 11.14 Kohms",
-                                                    "R3 = 5569.00 Ohms",
-                                                    "C1 = 41 nF",
-                                                    "C2 = 10.0 nF",
-                                                    "",
-                                                    ""};
+        << 0 << "1" << QStringList{"R1 = 35 kΩ", "R2 = 7.43 kΩ", "", "C1 = 10 nF",
+                                   "C2 = 10 nF", "C3 = 10 nF",   ""};
+    QTest::newRow("LowPassDefaults") << 1 << "1" << QStringList{"R1 = 11138.00 Ω",
+                                                                "R2 = 11.14 kΩ",
+                                                                "R3 = 5569.00 Ω",
+                                                                "C1 = 41 nF",
+                                                                "C2 = 10.0 nF",
+                                                                "",
+                                                                ""};
     QTest::newRow("BandPassHundredHertz")
-        << 2 << "100" << QStringList{"R1 = 159.11 Kohms", "R2 = 799.5 Ohms", "R3 = 318.22 Kohms",
-                                     "C1 = 10 nF",        "C2 = 10 nF",      "",
+        << 2 << "100" << QStringList{"R1 = 159.11 kΩ", "R2 = 799.5 Ω", "R3 = 318.22 kΩ",
+                                     "C1 = 10 nF",     "C2 = 10 nF",   "",
                                      "Q Factor = 10"};
 }
 

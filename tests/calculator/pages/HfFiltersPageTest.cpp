@@ -45,16 +45,16 @@ void HfFiltersPageTest::designsTheLadder_data() {
     QTest::addColumn<QString>("q");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("Defaults") << "1"
-                              << QStringList{"La = 7.97 uH", "Lb = 7.97 uH", "Ca = 3183 pF",
+                              << QStringList{"La = 7.97 µH", "Lb = 7.97 µH", "Ca = 3183 pF",
                                              "Cb = 6366 pF", "Cc = 3183 pF"};
     QTest::newRow("QBelowOneShowsDashes")
         << "0.5" << QStringList{"La = \u2014", "Lb = \u2014", "Ca = \u2014", "Cb = \u2014",
                                "Cc = \u2014"};
     // Q 2 at 1 MHz: both halves the same pi section, XL = 2 Q R / (Q^2 + 1)
-    // = 40 ohms, 6.365 uH each, shown rounded up.
-    QTest::newRow("QTwoIsSymmetric")
-        << "2" << QStringList{"La = 6.38 uH", "Lb = 6.38 uH", "Ca = 6366 pF", "Cb = 12732 pF",
-                              "Cc = 6366 pF"};
+    // = 40 Ω, 6.365 µH each, shown rounded up.
+    QTest::newRow("QTwoIsSymmetric") << "2"
+                                     << QStringList{"La = 6.38 µH", "Lb = 6.38 µH", "Ca = 6366 pF",
+                                                    "Cb = 12732 pF", "Cc = 6366 pF"};
 }
 
 void HfFiltersPageTest::designsTheLadder() {
@@ -67,13 +67,13 @@ void HfFiltersPageTest::designsTheLadder() {
     QCOMPARE(Results(page.get()), results);
 }
 
-// A 50 to 200 ohm filter cannot be made at Q 1: the 50/50 design must not
+// A 50 to 200 Ω filter cannot be made at Q 1: the 50/50 design must not
 // stay beside the new R out.
 void HfFiltersPageTest::impossibleRatioLeavesNoStaleDesign() {
     auto page = Shown<HfFiltersPage>();
     QVERIFY(page);
     Click(Child<QPushButton>(page.get(), "Button5"));
-    QCOMPARE(Results(page.get()).first(), QStringLiteral("La = 7.97 uH"));
+    QCOMPARE(Results(page.get()).first(), QStringLiteral("La = 7.97 µH"));
     Type(Child<QLineEdit>(page.get(), "Edit16"), QStringLiteral("200"));
     Click(Child<QPushButton>(page.get(), "Button5"));
     QCOMPARE(Results(page.get()), (QStringList{"La = \u2014", "Lb = \u2014", "Ca = \u2014",
@@ -84,7 +84,7 @@ void HfFiltersPageTest::impossibleRatioLeavesNoStaleDesign() {
     Type(Child<QLineEdit>(page.get(), "Edit16"), QStringLiteral("50"));
     Type(Child<QLineEdit>(page.get(), "Edit14"), QStringLiteral("1,5"));
     Click(Child<QPushButton>(page.get(), "Button5"));
-    QCOMPARE(Results(page.get()).first(), QStringLiteral("La = 5.31 uH"));
+    QCOMPARE(Results(page.get()).first(), QStringLiteral("La = 5.31 µH"));
     QVERIFY(Child<QLabel>(page.get(), "HintLine")->text().isEmpty());
 }
 

@@ -39,7 +39,7 @@ void OpAmpsPageTest::startsWithInverting() {
     QCOMPARE(list->itemText(2), QStringLiteral("Differential"));
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(Child<QGroupBox>(page.get(), "GroupBox2")->title(),
-             QStringLiteral("Enter input voltage  [mVolts]"));
+             QStringLiteral("Enter input voltage  [mV]"));
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
         QCOMPARE(Child<QLineEdit>(page.get(), name)->text(), QStringLiteral("0"));
     QCOMPARE(Child<QLineEdit>(page.get(), "Edit1")->maxLength(), 5);
@@ -64,13 +64,13 @@ void OpAmpsPageTest::typeChosen_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("differential");
     QTest::newRow("Inverting") << 0 << "V in"
-                               << "Enter input voltage  [mVolts]"
+                               << "Enter input voltage  [mV]"
                                << "OpAmpInverting" << false;
     QTest::newRow("NonInverting") << 1 << "V in"
-                                  << "Enter input voltage  [mVolts]"
+                                  << "Enter input voltage  [mV]"
                                   << "OpAmpNonInverting" << false;
     QTest::newRow("Differential") << 2 << "V1"
-                                  << "Enter input voltages  [mVolts]"
+                                  << "Enter input voltages  [mV]"
                                   << "OpAmpDifferential" << true;
 }
 
@@ -108,20 +108,19 @@ void OpAmpsPageTest::calculate_data() {
                                << "0"
                                << "1000"
                                << "10000"
-                               << QStringList{"Rb = 1000", "Rc = 10000", "V out = -1000.00 mVolts",
+                               << QStringList{"Rb = 1000", "Rc = 10000", "V out = -1000.00 mV",
                                               "V gain = 10.00", "dB gain = 20.00 dB"};
     QTest::newRow("NonInverting") << 1 << "100"
                                   << "0"
                                   << "1000"
                                   << "10000"
-                                  << QStringList{"Rb = 1000", "Rc = 10000",
-                                                 "V out = 1100.00 mVolts", "V gain = 11.00",
-                                                 "dB gain = 20.83 dB"};
+                                  << QStringList{"Rb = 1000", "Rc = 10000", "V out = 1100.00 mV",
+                                                 "V gain = 11.00", "dB gain = 20.83 dB"};
     QTest::newRow("Differential") << 2 << "100"
                                   << "150"
                                   << "1000"
                                   << "10000"
-                                  << QStringList{"Rb = 1000", "Rc = 10000", "V out = 500.00 mVolts",
+                                  << QStringList{"Rb = 1000", "Rc = 10000", "V out = 500.00 mV",
                                                  "V gain = 1.00", "dB gain = 1.00 dB"};
     const QStringList dashes{"Rb = \u2014", "Rc = \u2014", "V out = \u2014", "V gain = \u2014",
                              "dB gain = \u2014"};
@@ -211,7 +210,7 @@ void OpAmpsPageTest::refusedInputLeavesNoOldResult() {
     auto* out = Child<QLabel>(page.get(), "Label7");
     Click(calculate);
     const QString computed = out->text();
-    QVERIFY(computed.endsWith(QStringLiteral("mVolts")));
+    QVERIFY(computed.endsWith(QStringLiteral("mV")));
 
     Type(Child<QLineEdit>(page.get(), qPrintable(box)), value);
     Click(calculate);

@@ -37,13 +37,13 @@ void RadioHorizonPageTest::givesTheDistance_data() {
     QTest::addColumn<QString>("distance");
     QTest::newRow("HundredFeet") << "100"
                                  << "Button3"
-                                 << "14.140 Miles. (22.750 Km).";
+                                 << "14.140 miles. (22.750 km).";
     QTest::newRow("ClickOnMetresRecalculates") << "100"
                                                << "RadioButton1"
-                                               << "25.620 Miles. (41.220 Km).";
+                                               << "25.620 miles. (41.220 km).";
     QTest::newRow("ClickOnFeetRecalculates") << "100"
                                              << "RadioButton2"
-                                             << "14.140 Miles. (22.750 Km).";
+                                             << "14.140 miles. (22.750 km).";
     QTest::newRow("NegativeHeightShowsADash") << "-100"
                                               << "Button3"
                                               << "\u2014";

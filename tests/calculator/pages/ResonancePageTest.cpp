@@ -61,10 +61,10 @@ void ResonancePageTest::solvesForTheMissingValue_data() {
     QTest::addColumn<QString>("reactance");
     QTest::newRow("FrequencyFromLAndC")
         << QStringList{"", "1000", "100"} << QStringList{"503.2", "1000", "100"}
-        << "Reactance = 3162.0 ohms";
+        << "Reactance = 3162.0 Ω";
     QTest::newRow("AllThreeRecomputeTheFrequency")
         << QStringList{"7", "1000", "100"} << QStringList{"503.2", "1000", "100"}
-        << "Reactance = 3162.0 ohms";
+        << "Reactance = 3162.0 Ω";
     QTest::newRow("OneValueOnlyShowsTheDash")
         << QStringList{"", "1000", ""} << QStringList{"", "1000", ""} << "\u2014";
 }
@@ -181,7 +181,7 @@ void ResonancePageTest::refusedInputLeavesNoOldResult() {
     auto* reactance = Child<QLabel>(page.get(), "Label116");
     Fill(page.get(), {"1000", "100", "", "10"});
     Click(calculate);
-    QCOMPARE(reactance->text(), QStringLiteral("Reactance = 628.3 ohms"));
+    QCOMPARE(reactance->text(), QStringLiteral("Reactance = 628.3 Ω"));
 
     Fill(page.get(), values);
     Click(calculate);
@@ -191,7 +191,7 @@ void ResonancePageTest::refusedInputLeavesNoOldResult() {
 
     Fill(page.get(), {"1000", "100", "", "10"});
     Click(calculate);
-    QCOMPARE(reactance->text(), QStringLiteral("Reactance = 628.3 ohms"));
+    QCOMPARE(reactance->text(), QStringLiteral("Reactance = 628.3 Ω"));
     QCOMPARE(Child<QLabel>(page.get(), "Label117")->text(),
              QStringLiteral("No-load Q Factor = 62.8"));
     QVERIFY(hint->text().isEmpty());

@@ -54,8 +54,8 @@ void SatellitesPageTest::orbitThenDoppler() {
     QVERIFY(page);
     Click(Child<QPushButton>(page.get(), "Button7"));
     QCOMPARE(OrbitTexts(page.get()),
-             (QStringList{"Period = 90.47 Mins", "Velocity = 7.73 km/sec",
-                          "Max. visibility = 8.67 Mins", "= 1979 Km", "= 1919 Km"}));
+             (QStringList{"Period = 90.47 min", "Velocity = 7.73 km/s",
+                          "Max. visibility = 8.67 min", "= 1979 km", "= 1919 km"}));
     QVERIFY(DopplerUsable(page.get()));
     auto* beacon = Child<QLineEdit>(page.get(), "Edit47");
     QCOMPARE(beacon->palette().color(QPalette::Base),

@@ -29,7 +29,7 @@ void TimersPageTest::startState() {
     for (const char* name : {"Edit23", "Edit24", "Edit25"})
         QVERIFY(Child<QLineEdit>(page.get(), name)->text().isEmpty());
     auto* warning = Child<QLabel>(page.get(), "Label83");
-    QCOMPARE(warning->text(), QStringLiteral("R1 should be between 1K and 20 Meg!"));
+    QCOMPARE(warning->text(), QStringLiteral("R1 should be between 1 kΩ and 20 MΩ!"));
     QVERIFY(!warning->isVisible());
     QCOMPARE(page->findChild<ArtworkView*>()->artwork(), QStringLiteral("Timer555"));
 }

@@ -35,12 +35,11 @@ void ZenerDiodesPageTest::sizesTheRegulator_data() {
     QTest::addColumn<QStringList>("values");  // Vmax, Vmin, Vz, IL
     QTest::addColumn<QString>("resistor");
     QTest::addColumn<QString>("zener");
-    QTest::newRow("WorkedExample")
-        << QStringList{"15", "12", "5.6", "50"} << "R = 107 Ohms.   1.3 Watts."
-        << "ZD = 5.60 volts.  0.5 Watts.";
+    QTest::newRow("WorkedExample") << QStringList{"15", "12", "5.6", "50"} << "R = 107 Ω.   1.3 W."
+                                   << "ZD = 5.60 V.  0.5 W.";
     QTest::newRow("UnreadableBoxEmptiesTheNumbers")
-        << QStringList{"15", "12", "5.6", ""} << "R =  Ohms.    Watt."
-        << "ZD =  volts.   Watt.";
+        << QStringList{"15", "12", "5.6", ""} << "R =  Ω.    W."
+        << "ZD =  V.   W.";
 }
 
 void ZenerDiodesPageTest::sizesTheRegulator() {

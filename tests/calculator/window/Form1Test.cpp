@@ -1,15 +1,19 @@
 // The calculator window: start-up and close with the settings file, the tab
-// rows, the View menu, printing and the numeric boxes.
+// rows, the View menu, printing, the numeric boxes and the units they show.
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
-#include <unistd.h>
 
 #include "WindowFixture.h"
 #include "pages/widgets/HemisphereChoice.h"
@@ -35,6 +39,7 @@ private slots:
     void numericBoxesDropLettersAndCommas_data();
     void numericBoxesDropLettersAndCommas();
     void exitClosesAndSaves();
+    void everyPageWritesUnitsAsSymbols();
 };
 
 void Form1Test::startsWithoutSettingsFile() {
@@ -270,6 +275,27 @@ void Form1Test::exitClosesAndSaves() {
     f.find<QAction>("Exit1")->trigger();
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.readSettings().contains(QStringLiteral("Save=0")));
+}
+
+void Form1Test::everyPageWritesUnitsAsSymbols() {
+    WindowFixture f;
+    f.open();
+    QStringList texts;
+    for (auto* label : f.window->findChildren<QLabel*>()) texts << label->text();
+    for (auto* group : f.window->findChildren<QGroupBox*>()) texts << group->title();
+    for (auto* choice : f.window->findChildren<QRadioButton*>()) texts << choice->text();
+    for (auto* list : f.window->findChildren<QComboBox*>())
+        for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    // Old spellings, and the look-alike ohm sign and Greek mu in place of
+    // the omega and the micro sign. "Volts Out" over "Volts In" name
+    // quantities, not units.
+    const QRegularExpression old(QStringLiteral(
+        "\\b([Oo]hms?|[Kk][Oo]hms?|Megohms?|microH|uH|uF|K[Hh]z|Km|KM|mB|m[Ss]ec|Sec|Watts?|"
+        "volts|mVolts|Mins)\\b|\u2126|\u03bc"));
+    for (const QString& text : texts) QVERIFY2(!old.match(text).hasMatch(), qPrintable(text));
+    for (const char* unit :
+         {"\u03a9", "k\u03a9", "\u00b5H", "\u00b5F", "kHz", "km", "ms", "mbar", "W", "V", "m"})
+        QVERIFY2(texts.contains(QString::fromUtf8(unit)), unit);
 }
 
 int RunForm1Test(int argc, char** argv) {
