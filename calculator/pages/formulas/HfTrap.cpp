@@ -15,7 +15,7 @@ Outcome<HfTrapResult> CalculateHfTrap(const QString& frequencyMHz, const QLocale
     const double l = 200 / (*f * 6.284);
     if (!AllFinite({c, l})) return std::nullopt;
     // The inductance's unit follows the number without a blank, as it always has.
-    return HfTrapResult{QStringLiteral("L = ") + Chop(l, 5, 4, locale) + unit::kMicroHenry,
+    return HfTrapResult{QStringLiteral("L = ") + Chop(l, 5, 4, locale) + u' ' + unit::kMicroHenry,
                         QStringLiteral("C = ") + Chop(c, 5, 4, locale) + u' ' + unit::kPicoFarad};
 }
 

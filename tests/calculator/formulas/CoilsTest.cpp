@@ -117,7 +117,7 @@ TEST(HfTrap, OneMegahertz) {
     const auto r = CalculateHfTrap(QStringLiteral("1"), kC);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->Label50, QStringLiteral("C = 795.6700 pF"));
-    EXPECT_EQ(r->Label49, QStringLiteral("L = 31.8270µH"));
+    EXPECT_EQ(r->Label49, QStringLiteral("L = 31.8270 µH"));
 }
 
 TEST(HfTrap, ZeroFrequencyAbandons) {

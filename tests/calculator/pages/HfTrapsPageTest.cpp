@@ -36,7 +36,7 @@ void HfTrapsPageTest::givesTheTrap() {
     auto page = Shown<HfTrapsPage>();
     QVERIFY(page);
     Click(Child<QPushButton>(page.get(), "Button6"));
-    QCOMPARE(Child<QLabel>(page.get(), "Label49")->text(), QStringLiteral("L = 31.8270µH"));
+    QCOMPARE(Child<QLabel>(page.get(), "Label49")->text(), QStringLiteral("L = 31.8270 µH"));
     QCOMPARE(Child<QLabel>(page.get(), "Label50")->text(), QStringLiteral("C = 795.6700 pF"));
 }
 
