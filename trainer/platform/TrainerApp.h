@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "choice/SavedCurrentSlot.h"
+#include "data/Explanations.h"
 #include "data/QuestionBank.h"
 #include "history/HistoryRecords.h"
 #include "platform/Clock.h"
@@ -48,6 +51,12 @@ public:
     bool hasBank() const { return bank_.has_value(); }
     const QuestionBank& bank() const { return *bank_; }
     void setBank(QuestionBank bank) { bank_ = std::move(bank); }
+
+    // The lines explaining a question, from the file of its section beside
+    // the program, read when that section is first asked about; nothing when
+    // the question has none or the file is missing or spoilt there:
+    // explanations are extra and never stop the trainer.
+    std::optional<QStringList> explanationOf(int itemN);
 
     Random& random() { return platform_.random; }
     Clock& clock() { return platform_.clock; }
@@ -134,6 +143,7 @@ private:
     TrainerPlatform platform_;
     TrainerState state_;
     std::optional<QuestionBank> bank_;
+    std::array<std::optional<Explanations>, 10> explanations_;  // by section, once read
     std::optional<SavedCurrentSlot> savedCurrentSlot_;
     Screens screens_;
     PageMaker pageMaker_;
