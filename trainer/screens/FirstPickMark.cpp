@@ -1,6 +1,8 @@
 #include "screens/FirstPickMark.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Accessibility.h"
 #include "platform/Colour.h"

@@ -1,5 +1,7 @@
 #include "screens/WhyPanel.h"
 
+#include <algorithm>
+
 #include "platform/ResponseButton.h"
 #include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"

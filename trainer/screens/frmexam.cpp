@@ -491,6 +491,8 @@ bool frmexam::keyPressed(int key) {
             case Qt::Key_Escape:
                 closeReview();
                 return true;
+            case Qt::Key_W:  // before the question list's own search by letter
+                return why_->toggle();
             default:
                 return false;
         }
