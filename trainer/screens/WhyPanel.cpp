@@ -110,11 +110,10 @@ void WhyPanel::draw() {
                            ? area_.height()
                            : std::min(area_.height(),
                                       static_cast<int>(lines.size()) * lineHeight + 2 * kMargin);
-    // Standing on the area's bottom edge.
-    screen_.setDesignRect(panel_, {area_.left(), area_.top() + area_.height() - height,
-                                   area_.width(), height});
+    screen_.setDesignRect(panel_, {area_.left(), area_.top(), area_.width(), height});
 
-    const int right = area_.width() - 1, bottom = height - 1;
+    // A pixel inside the edges, so that rounding at any scale keeps it whole.
+    const int right = area_.width() - 15, bottom = height - 15;
     d.drawLine(0, 0, right, 0, colours::DarkBlue);
     d.drawLine(right, 0, right, bottom, colours::DarkBlue);
     d.drawLine(right, bottom, 0, bottom, colours::DarkBlue);

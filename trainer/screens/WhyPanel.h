@@ -22,9 +22,10 @@ struct ListEntry;
 class WhyPanel {
 public:
     // How the panel takes its area: all of it (over the foot area, whose
-    // comments it hides while open), or only as much as its text needs,
-    // standing on the area's bottom edge (over the foot of the stem).
-    enum class Fit { WholeArea, TextFromBottom };
+    // comments it hides while open), or only as much as its text needs from
+    // the area's top (over the top of the stem area, which a stem drawn
+    // towards its last lines leaves empty most often).
+    enum class Fit { WholeArea, TextFromTop };
 
     WhyPanel(TrainerScreen& screen, const QRect& buttonPlace, const QFont& buttonFont,
              const QRect& area, Fit fit);

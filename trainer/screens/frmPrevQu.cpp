@@ -113,7 +113,7 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     picBLs_->surface().setColour(colours::DarkBlue);
 
     // A wrong first pick is marked by a cross left of the line beside its
-    // option; the explanation opens over the foot of the stem area.
+    // option; the explanation opens over the top of the stem area.
     const char* const marks[] = {"picFirstPick1", "picFirstPick2", "picFirstPick3",
                                  "picFirstPick4"};
     for (int i = 1; i <= 4; ++i) {
@@ -125,7 +125,7 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     }
     why_ = std::make_unique<WhyPanel>(*this, QRect(120, 1830 + row * 600, 1195, 480), buttonFont,
                                       QRect(kAreaLeft, kStemTop, kAreaWidth, 3670),
-                                      WhyPanel::Fit::TextFromBottom);
+                                      WhyPanel::Fit::TextFromTop);
 }
 
 frmPrevQu::~frmPrevQu() = default;

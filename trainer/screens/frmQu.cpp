@@ -206,8 +206,8 @@ void frmQu::build() {
         // In the review, where the response buttons are hidden, a wrong
         // first pick is marked in their place.
         auto* mark = add(new FirstPickMark(this), kFirstPickNames[i],
-                         {1380, kResponseTops[i] + 60, 880, 560},
-                         TrainerFont(QStringLiteral("Arial"), 9, true),
+                         {1330, kResponseTops[i] + 40, 930, 620},
+                         TrainerFont(QStringLiteral("Arial"), 7.5, true),
                          QStringLiteral("Your first answer, wrong"));
         mark->hide();
         firstPick_[static_cast<std::size_t>(i)] = mark;

@@ -193,11 +193,11 @@ void frmexam::build() {
     picTick_->hide();
 
     // The review explains a question under the "not answered" flag; the
-    // panel opens over the foot of the stem area.
+    // panel opens over the top of the stem area.
     why_ = std::make_unique<WhyPanel>(*this, QRect(120, 2400, 900, 480),
                                       TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true),
                                       QRect(kStemLeft, kStemTop, 7500, 3580),
-                                      WhyPanel::Fit::TextFromBottom);
+                                      WhyPanel::Fit::TextFromTop);
     why_->button()->setActsOnClickAlways(true);
 
     Timer1_ = new QTimer(this);
