@@ -130,7 +130,6 @@ void WhyPanel::draw() {
             d.setCurrentX(kMargin + static_cast<int>(heading));
         }
         d.printLine(lines[i]);
-        d.setCurrentX(kMargin);
     }
 }
 

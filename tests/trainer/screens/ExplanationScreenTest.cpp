@@ -7,8 +7,6 @@
 
 #include "TrainerRig.h"
 #include "frmExamReview.h"
-#include "frmQu.h"
-#include "frmResults.h"
 #include "platform/ScreenNames.h"
 #include "platform/TextSurfaceWidget.h"
 #include "platform/TrainerApp.h"
