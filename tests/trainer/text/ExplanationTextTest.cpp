@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
+
 #include "text/ExplanationText.h"
 
 using namespace pelbry;
