@@ -22,6 +22,8 @@ SCREENS=(
   frmQu-wrong
   frmQu-right
   frmQu-review
+  frmQu-why
+  frmQu-reviewwhy
   frmQu-view
   printed-figure
   printed-portrait
@@ -35,6 +37,7 @@ SCREENS=(
   frmPrevQu-plain
   frmPrevQu-landscape
   frmPrevQu-portrait
+  frmPrevQu-why
   frmResults-sections
   frmResults-repeat
   frmResults-interim
@@ -50,6 +53,7 @@ SCREENS=(
   frmexam-list
   frmexam-results
   frmexam-review
+  frmexam-reviewwhy
   frmProgress
   frmExamReview
   frmFind

@@ -15,9 +15,12 @@ bool InList(int i) {
 
 // The counters and wrong list of RecordOutcome, shared with FinishRun.
 std::optional<QString> CountOutcome(TrainerState& state) {
+    const bool repeated = state.Mode == mode::Repeat && InList(state.QstNmbr);
     if (state.Tries == 1) {
         ++state.RightFirstCount;
         if (state.Mode == mode::FirstRound) ++state.CumRightFirst;
+        // A wrong first pick of an earlier pass is no longer this pass's.
+        if (repeated) state.RepeatList(state.QstNmbr).FirstPick = 0;
         return std::nullopt;
     }
     const int at = state.QstNmbr - state.RightFirstCount;
@@ -25,15 +28,16 @@ std::optional<QString> CountOutcome(TrainerState& state) {
         if (InList(at)) state.WrongList(at) = EntryOfSlot(state, 60);
         return QString();
     }
-    if (state.Mode == mode::Repeat && InList(state.QstNmbr)) {
-        ListEntry& repeated = state.RepeatList(state.QstNmbr);
-        if (InList(at)) state.WrongList(at) = repeated;
+    if (repeated) {
+        ListEntry& entry = state.RepeatList(state.QstNmbr);
+        if (InList(at)) state.WrongList(at) = entry;
         // Next time round it shows the options in the order of this time;
-        // the right position goes with them, or the browser would mark
-        // another option as the answer.
-        for (int o = 1; o <= 4; ++o) repeated.Options(o) = state.ShownOptions(o, 60);
-        repeated.RightPos = state.RightPos(60);
-        repeated.Comment = state.CommentText(60);
+        // the right position and the first pick go with them, or the browser
+        // would mark other options.
+        for (int o = 1; o <= 4; ++o) entry.Options(o) = state.ShownOptions(o, 60);
+        entry.RightPos = state.RightPos(60);
+        entry.FirstPick = state.FirstPick(60);
+        entry.Comment = state.CommentText(60);
         return QStringLiteral("Repeated question");
     }
     return std::nullopt;
@@ -63,6 +67,7 @@ ListEntry EntryOfSlot(const TrainerState& state, int slot) {
     e.Stem = state.StemText(slot);
     for (int o = 1; o <= 4; ++o) e.Options(o) = state.ShownOptions(o, slot);
     e.Comment = state.CommentText(slot);
+    e.FirstPick = state.FirstPick(slot);
     return e;
 }
 
@@ -87,6 +92,10 @@ void LoadRunState(TrainerState& state) {
         state.RightPos(60) = state.LastRightPos;
     }
     state.Tries = 0;
+}
+
+void KeepFirstPick(TrainerState& state, int response, bool right) {
+    if (state.Tries == 1) state.FirstPick(60) = static_cast<int16>(right ? 0 : response + 1);
 }
 
 int RunLength(const TrainerState& state) {
@@ -139,6 +148,8 @@ void ShiftStack(TrainerState& state) {
     ShiftDown(state.RightPos);
     ShiftDown(state.StemText);
     ShiftDown(state.CommentText);
+    ShiftDown(state.FirstPick);
+    state.FirstPick(60) = 0;
     for (int k = 31; k < 60; ++k) {
         state.LGp.at(k) = state.LGp.at(k + 1);
         state.ShownOptions.at(k) = state.ShownOptions.at(k + 1);

@@ -26,6 +26,11 @@ ListEntry EntryOfSlot(const TrainerState& state, int slot);
 // The first question of a new exercise is FirstQuestion's.
 void LoadRunState(TrainerState& state);
 
+// After a response (0 to 3 = a to d) to the current question has been
+// counted in Tries: the first one, when wrong, is kept in FirstPick(60) for
+// the browser and the review to mark; a right first one clears it.
+void KeepFirstPick(TrainerState& state, int response, bool right);
+
 // Questions in the current pass: TotQuEx in a first pass, RepeatCount in a
 // repeat pass.
 int RunLength(const TrainerState& state);

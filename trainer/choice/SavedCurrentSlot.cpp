@@ -10,6 +10,7 @@ SavedCurrentSlot SavedCurrentSlot::take(const TrainerState& state) {
     s.StemText = state.StemText(60);
     s.Options = state.ShownOptions.at(60);
     s.CommentText = state.CommentText(60);
+    s.FirstPick = state.FirstPick(60);
     return s;
 }
 
@@ -20,6 +21,7 @@ void SavedCurrentSlot::putBack(TrainerState& state) const {
     state.StemText(60) = StemText;
     state.ShownOptions.at(60) = Options;
     state.CommentText(60) = CommentText;
+    state.FirstPick(60) = FirstPick;
 }
 
 }  // namespace pelbry

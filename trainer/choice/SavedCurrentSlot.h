@@ -17,6 +17,7 @@ struct SavedCurrentSlot {
     QString StemText;
     RangeArray<QString, 1, 4> Options;
     QString CommentText;
+    int16 FirstPick = 0;
 
     static SavedCurrentSlot take(const TrainerState& state);
     void putBack(TrainerState& state) const;

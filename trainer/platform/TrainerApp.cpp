@@ -102,6 +102,17 @@ void TrainerApp::continueHistoryExercise() {
     if (historyExercise_ == 0) historyExercise_ = history().lastExercise();
 }
 
+std::optional<QStringList> TrainerApp::explanationOf(int itemN) {
+    const int section = SectionOf(itemN);
+    if (section < 1 || section > 9) return std::nullopt;
+    std::optional<Explanations>& file = explanations_[static_cast<std::size_t>(section)];
+    if (!file) {
+        Result<Explanations> read = Explanations::load(programFile(ExplanationsFileName(section)));
+        file = read ? std::move(read.value()) : Explanations{};
+    }
+    return file->of(itemN);
+}
+
 void TrainerApp::recordResponse(bool right) {
     std::optional<ResponseRecord> r = CurrentResponse(state_, right);
     if (!r) return;

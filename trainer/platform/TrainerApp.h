@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "choice/SavedCurrentSlot.h"
+#include "data/Explanations.h"
 #include "data/QuestionBank.h"
 #include "history/HistoryRecords.h"
 #include "platform/Clock.h"
@@ -52,6 +55,12 @@ public:
     // The search of the bank, built at its first use from the bank, the name
     // lists and the explanations beside the program.
     const BankSearch& bankSearch();
+
+    // The lines explaining a question, from the file of its section beside
+    // the program, read when that section is first asked about; nothing when
+    // the question has none or the file is missing or spoilt there:
+    // explanations are extra and never stop the trainer.
+    std::optional<QStringList> explanationOf(int itemN);
 
     Random& random() { return platform_.random; }
     Clock& clock() { return platform_.clock; }
@@ -138,6 +147,7 @@ private:
     TrainerPlatform platform_;
     TrainerState state_;
     std::optional<QuestionBank> bank_;
+    std::array<std::optional<Explanations>, 10> explanations_;  // by section, once read
     std::optional<SavedCurrentSlot> savedCurrentSlot_;
     Screens screens_;
     PageMaker pageMaker_;

@@ -15,6 +15,8 @@
 #include "platform/TextSurfaceWidget.h"
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
+#include "screens/FirstPickMark.h"
+#include "screens/WhyPanel.h"
 #include "screens/frmStudy.h"
 #include "state/HeadingColour.h"
 #include "text/Colours.h"
@@ -109,7 +111,24 @@ frmPrevQu::frmPrevQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::Window,
     picBLs_ = area("picBLs", {kAreaLeft, 6680, kAreaWidth, 330}, QStringLiteral("Comment"));
     picBLs_->surface().setFont(QStringLiteral("Courier New"), 9, false);
     picBLs_->surface().setColour(colours::DarkBlue);
+
+    // A wrong first pick is marked by a cross left of the line beside its
+    // option; the explanation opens over the top of the stem area.
+    const char* const marks[] = {"picFirstPick1", "picFirstPick2", "picFirstPick3",
+                                 "picFirstPick4"};
+    for (int i = 1; i <= 4; ++i) {
+        firstPick_(i) = add(new FirstPickMark(this), marks[i - 1],
+                            {1340, kOptionTops[i - 1] + 60, 260, 260},
+                            TrainerFont(QStringLiteral("Arial"), 9, true),
+                            QStringLiteral("Your first answer, wrong"));
+        firstPick_(i)->hide();
+    }
+    why_ = std::make_unique<WhyPanel>(*this, QRect(120, 1830 + row * 600, 1195, 480), buttonFont,
+                                      QRect(kAreaLeft, kStemTop, kAreaWidth, 3670),
+                                      WhyPanel::Fit::TextFromTop);
 }
+
+frmPrevQu::~frmPrevQu() = default;
 
 void frmPrevQu::load() {
     TrainerState& s = app().state();
@@ -138,6 +157,11 @@ void frmPrevQu::HideBrowserQuestion() {
              lblPrevious_, lblQuestion_, lblPQQstNmbr_, lblPQItemN_, cmdReturn_, cmdMoveForward_,
              cmdMoveBack_, cmdStudy_, cmdExit_, picPQFig_, shape1_, line1_, line2_})
         w->hide();
+    for (int i = 1; i <= 4; ++i) {
+        firstPick_(i)->hide();
+        picOp_(i)->setAccessibleName(AnswerName(i - 1));
+    }
+    why_->withdraw();
     surface().clear();
 }
 
@@ -176,6 +200,11 @@ void frmPrevQu::ShowPrevious() {
     for (int i = 1; i <= 4; ++i) areas.options(i) = &picOp_(i)->surface();
     const DrawnQuestion drawn =
         DrawPreviousQuestion(areas, q.Stem, q.LayoutCode, figure, q.Options, q.RightPos, q.Comment);
+    if (q.FirstPick >= 1 && q.FirstPick <= 4) {
+        firstPick_(q.FirstPick)->show();
+        picOp_(q.FirstPick)->setAccessibleName(FirstPickName(q.FirstPick - 1));
+    }
+    why_->offer(ExplanationFor(app(), q), colours::BrowserBack);
     const StemPlacement& p = drawn.placement;
     switch (p.area) {
         case StemArea::Alone:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/TrainerScreen.h"
 #include "state/RangeArray.h"
 
@@ -8,9 +10,11 @@ class QLabel;
 
 namespace pelbry {
 
+class FirstPickMark;
 class PictureBox;
 class ResponseButton;
 class TextSurfaceWidget;
+class WhyPanel;
 
 // The previous-question browser: a window over the question screen that
 // shows the questions already presented in this exercise, one at a time with
@@ -19,6 +23,7 @@ class TextSurfaceWidget;
 class frmPrevQu : public TrainerScreen {
 public:
     explicit frmPrevQu(TrainerApp& app);
+    ~frmPrevQu() override;
 
     // Opening: the previous question, Return focused.
     void load() override;
@@ -56,6 +61,8 @@ private:
     RangeArray<TextSurfaceWidget*, 1, 4> picOp_{};
     TextSurfaceWidget* picBLs_ = nullptr;
     PictureBox* picPQFig_ = nullptr;
+    RangeArray<FirstPickMark*, 1, 4> firstPick_{};
+    std::unique_ptr<WhyPanel> why_;
 };
 
 }  // namespace pelbry

@@ -22,10 +22,12 @@
 #include "platform/TextSurfaceWidget.h"
 #include "platform/Tips.h"
 #include "platform/TrainerApp.h"
+#include "screens/FirstPickMark.h"
 #include "screens/HeadingFurniture.h"
 #include "screens/ScoreColumn.h"
 #include "screens/TickMark.h"
 #include "screens/frmFind.h"
+#include "screens/WhyPanel.h"
 #include "screens/frmInsItmCh.h"
 #include "screens/frmInside.h"
 #include "screens/frmStudy.h"
@@ -64,6 +66,8 @@ constexpr int kTickLeft = 1690, kTickSize = 375;
 const char* const kOptionNames[] = {"picOpA", "picOpB", "picOpC", "picOpD"};
 const char* const kResponseNames[] = {"cmdResponse0", "cmdResponse1", "cmdResponse2",
                                       "cmdResponse3"};
+const char* const kFirstPickNames[] = {"picFirstPick0", "picFirstPick1", "picFirstPick2",
+                                       "picFirstPick3"};
 const char* const kResponseCaptions[] = {"    a      ", "    b      ", "    c      ",
                                          "    d             "};
 
@@ -80,6 +84,8 @@ frmQu::frmQu(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen) {
     setBackground(colours::QuestionBack);
     build();
 }
+
+frmQu::~frmQu() = default;
 
 TrainerState& frmQu::state() {
     return app().state();
@@ -168,6 +174,12 @@ void frmQu::build() {
     cmdStudy_ = makeButton(QStringLiteral(" Study    "), "cmdStudy", columnPlace(3));
     cmdExit_ = makeButton(QStringLiteral(" Exit       "), "cmdExit", columnPlace(4));
     cmdPrint_ = makeButton(QStringLiteral(" Print       "), "cmdPrint", columnPlace(0));
+    // Why? stands over the column, under the red status text; its panel
+    // covers the foot area while open, within the screen's edges.
+    why_ = std::make_unique<WhyPanel>(
+        *this, columnPlace(-1), TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true),
+        QRect(530, 6480, kDesign.width() - 600, kDesign.height() - 6500),
+        WhyPanel::Fit::WholeArea);
 
     connect(cmdResults_, &ResponseButton::responded, this, BusyHandler([this] { Results(); }));
     connect(cmdNextQu_, &ResponseButton::responded, this, BusyHandler([this] { NextQuestion(); }));
@@ -192,6 +204,14 @@ void frmQu::build() {
         connect(b, &ResponseButton::responded, this,
                 BusyHandler([this, i] { AcceptRightAnswer(i); }));
         cmdResponse_[static_cast<std::size_t>(i)] = b;
+        // In the review, where the response buttons are hidden, a wrong
+        // first pick is marked in their place.
+        auto* mark = add(new FirstPickMark(this), kFirstPickNames[i],
+                         {1330, kResponseTops[i] + 40, 930, 620},
+                         TrainerFont(QStringLiteral("Arial"), 7.5, true),
+                         QStringLiteral("Your first answer, wrong"));
+        mark->hide();
+        firstPick_[static_cast<std::size_t>(i)] = mark;
         bindKey(Qt::Key_A + i, b);
         bindKey(Qt::Key_1 + i, b);
     }
@@ -287,6 +307,7 @@ void frmQu::load() {
         QuestionAreas a = areas();
         drawn_ = RedrawCurrentQuestion(a, s.StemText(60), s.LayoutCode(60), figure_, shown,
                                        s.RightPos(60), s.CommentText(60));
+        currentWhy_ = ExplanationFor(app(), EntryOfSlot(s, 60));
         placeFigure(1);
         showStackDigits();
         picBLs_->show();
@@ -341,6 +362,7 @@ void frmQu::Respond(int i) {
     ++s.Tries;
     QuestionAreas a = areas();
     const ResponseOutcome out = ShowResponse(a, drawn_, i, s.Tries);
+    KeepFirstPick(s, i, out.right);
     app().recordResponse(out.right);
     ResponseButton* button = cmdResponse_[static_cast<std::size_t>(i)];
     if (!out.right) {
@@ -393,6 +415,7 @@ void frmQu::AcceptRightAnswer(int i) {
         }
         cmdMoveBack_->setEnabled(true);
         cmdStudy_->setEnabled(true);
+        why_->offer(currentWhy_, colours::RightBack);
         // A wrong response's red face stays as the mark of that try until
         // the question is answered.
         for (ResponseButton* b : cmdResponse_) b->setFace(colours::White);
@@ -542,7 +565,19 @@ void frmQu::HideQuestion() {
         area->hide();
     }
     for (int i = 0; i < 4; ++i) tellVerdict(i, {});
+    markFirstPick(0);
+    why_->withdraw();
     setDesignRect(picOp_[3], {kOptionLeft, kOptionTops[3], 7500, kOptionDHeight});
+}
+
+// A wrong first pick (1 to 4 = a to d) marked beside its option and said on
+// it; 0 marks none.
+void frmQu::markFirstPick(int firstPick) {
+    for (int i = 0; i < 4; ++i) {
+        const bool marked = i + 1 == firstPick;
+        firstPick_[static_cast<std::size_t>(i)]->setVisible(marked);
+        if (marked) picOp_[static_cast<std::size_t>(i)]->setAccessibleName(FirstPickName(i));
+    }
 }
 
 // The colours of a judged option (red face, grey text) said in words.
@@ -600,6 +635,7 @@ void frmQu::showNewQuestion() {
     s.CommentText(60) = q.Comment;
     s.RightOption = q.RightOption;
     drawShuffled(q.Stem, code, q.Options, q.RightOption, q.Comment);
+    currentWhy_ = ExplanationFor(app(), EntryOfSlot(s, 60));
 }
 
 void frmQu::showRepeatedQuestion(const ListEntry& entry) {
@@ -610,6 +646,7 @@ void frmQu::showRepeatedQuestion(const ListEntry& entry) {
     s.CommentText(60) = entry.Comment;
     figure_ = loadFigure(entry.FigureId);
     drawShuffled(entry.Stem, entry.LayoutCode, entry.Options, entry.RightPos, entry.Comment);
+    currentWhy_ = ExplanationFor(app(), entry);
 }
 
 void frmQu::drawShuffled(const QString& stem, int layoutCode, const Options& fileOrder,
@@ -691,6 +728,9 @@ void frmQu::ShowReview(int slot) {
     placeFigure(2);
     showOptionAreas(s.LayoutCode(slot));
     SCFrame_->hide();
+    const ListEntry shownThen = EntryOfSlot(s, slot);
+    markFirstPick(shownThen.FirstPick);
+    why_->offer(ExplanationFor(app(), shownThen), colours::ReviewBack);
 }
 
 void frmQu::showSpecified() {

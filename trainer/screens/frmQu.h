@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "data/FigureText.h"
@@ -16,7 +17,9 @@ class PictureBox;
 class ResponseButton;
 class ScoreColumn;
 class TextSurfaceWidget;
+class FirstPickMark;
 class TickMark;
+class WhyPanel;
 struct ListEntry;
 
 // The question screen: runs an exercise's first pass, repeat pass, review
@@ -26,6 +29,7 @@ struct ListEntry;
 class frmQu : public TrainerScreen {
 public:
     explicit frmQu(TrainerApp& app);
+    ~frmQu() override;
 
     void load() override;
     bool closeByWindow() override;
@@ -63,6 +67,7 @@ private:
     void setSituation(Colour background, int frameStyle);
     void tellVerdict(int i, const QString& verdict);
     void showStackDigits();
+    void markFirstPick(int firstPick);
     void setItemLabel(int itemN);
     void setNumberLabel();
 
@@ -90,6 +95,11 @@ private:
     ResponseButton* cmdExit_ = nullptr;
     ResponseButton* cmdPrint_ = nullptr;
     ScoreColumn* SCFrame_ = nullptr;
+
+    std::array<FirstPickMark*, 4> firstPick_{};
+    std::unique_ptr<WhyPanel> why_;
+    // The explanation of the question being answered, offered once it is right.
+    std::optional<QString> currentWhy_;
 
     FigureTexts figureTexts_;
     DrawnQuestion drawn_;

@@ -26,6 +26,7 @@
 #include "history/HistoryEntries.h"
 #include "screens/ExamPictures.h"
 #include "screens/TickMark.h"
+#include "screens/WhyPanel.h"
 #include "text/CodedText.h"
 #include "text/Colours.h"
 #include "text/DrawShadowFrame.h"
@@ -93,6 +94,8 @@ frmexam::frmexam(TrainerApp& app) : TrainerScreen(app, kDesign, Fit::FillScreen)
     build();
     buildResults();
 }
+
+frmexam::~frmexam() = default;
 
 void frmexam::build() {
     auto* frame = new QGroupBox(this);
@@ -189,6 +192,14 @@ void frmexam::build() {
     picTick_ = add(new TickMark(this), "picTick", {60, kOptionTops[0], 300, 300});
     picTick_->setPictureFile(app().programFile(QStringLiteral("Tick.bmp")));
     picTick_->hide();
+
+    // The review explains a question under the "not answered" flag; the
+    // panel opens over the top of the stem area.
+    why_ = std::make_unique<WhyPanel>(*this, QRect(120, 2400, 900, 480),
+                                      TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+                                      QRect(kStemLeft, kStemTop, 7500, 3580),
+                                      WhyPanel::Fit::TextFromTop);
+    why_->button()->setActsOnClickAlways(true);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -335,6 +346,7 @@ std::optional<PictureSize> frmexam::loadFigure(int figureId) {
 }
 
 void frmexam::ShowExamQuestion() {
+    why_->withdraw();
     if (exam_.Item(position_) == nullptr) return;
     TrainerState& s = app().state();
     cmdback_->setEnabled(position_ > 1);
@@ -436,6 +448,14 @@ void frmexam::showReviewMarks(const ExamQn& qn) {
     }
     picTick_->setVisible(right);
     lblflag_->setVisible(qn.answergiven == 0);
+    ListEntry shown;
+    shown.ItemN = static_cast<int16>(qn.itemN());
+    shown.Stem = qn.question;
+    shown.Options(1) = qn.answera;
+    shown.Options(2) = qn.answerb;
+    shown.Options(3) = qn.answerc;
+    shown.Options(4) = qn.answerd;
+    why_->offer(ExplanationFor(app(), shown), colours::ScreenGrey);
 }
 
 void frmexam::nameAnswer(int i) {
@@ -487,6 +507,8 @@ bool frmexam::keyPressed(int key) {
             case Qt::Key_Escape:
                 closeReview();
                 return true;
+            case Qt::Key_W:  // before the question list's own search by letter
+                return why_->toggle();
             default:
                 return false;
         }
@@ -691,6 +713,7 @@ void frmexam::closeReview() {
              picStemAlone_, picStemLFig_, picStemPFig_, picFig_, lblqn_, lblid_, lblflag_,
              picTick_})
         w->hide();
+    why_->withdraw();
     for (TextSurfaceWidget* area : picOp_) area->hide();
     for (QRadioButton* b : optanswer_) b->hide();
     surface().clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "choice/Exam.h"
@@ -22,6 +23,7 @@ class PictureBox;
 class ResponseButton;
 class TextSurfaceWidget;
 class TickMark;
+class WhyPanel;
 
 // The mock examination: 80 questions drawn when the screen loads, answered
 // in any order against a clock of 2 h 15 min, then marked by section. It
@@ -30,6 +32,7 @@ class TickMark;
 class frmexam : public TrainerScreen {
 public:
     explicit frmexam(TrainerApp& app);
+    ~frmexam() override;
 
     void load() override;
     bool closeByWindow() override;
@@ -126,6 +129,7 @@ private:
     ResponseButton* cmdclosereview_ = nullptr;
     QLabel* lblflag_ = nullptr;
     TickMark* picTick_ = nullptr;
+    std::unique_ptr<WhyPanel> why_;  // in the review only
     std::vector<QWidget*> results_;  // the panel's own controls, shown with it
 };
 

@@ -37,6 +37,10 @@ struct ListEntry {
     QString Stem;
     RangeArray<QString, 1, 4> Options;  // a to d as shown
     QString Comment;
+    // Where the first response went when it was wrong (1 to 4 = a to d as
+    // shown), 0 when it was right or is not known. Kept in memory only, for
+    // the browser to mark; the progress file has no place for it.
+    int16 FirstPick = 0;
     bool operator==(const ListEntry&) const = default;
 };
 
@@ -129,6 +133,9 @@ struct TrainerState {
     RangeArray2<QString, 1, 4, 31, 60> ShownOptions;
     RangeArray2<int16, 1, 15, 31, 60> LGp;
     RangeArray2<QString, 1, 4, 51, 60> SDet;
+    // ListEntry::FirstPick of the question of each place, for the browser and
+    // the review. Not stored: a place restored from the progress file has 0.
+    RangeArray<int16, 31, 60> FirstPick;
     int16 RightOption = 0;
     int16 LastRightPos = 0;
     int16 TTIF = 0;

@@ -168,6 +168,53 @@ TEST(RunBookkeeping, RepeatPassWrongAnswerKeepsTheOptionsAsShownThisTime) {
     EXPECT_EQ(t.s.CftTop, 6270 - 3125) << "a repeat pass of 2 steps by 6250 \\ 2";
 }
 
+TEST(RunBookkeeping, AWrongFirstPickFollowsItsQuestionThroughThePasses) {
+    Trainer t;
+    t.Start({1, 2, 3, 4, 5, 6, 7, 8}, 3);
+    // Question 1: b first (wrong), then the right one; question 2 right at
+    // once; question 3: d first (wrong).
+    const int firstPicks[] = {2, 0, 4};
+    std::vector<int> asked;
+    for (int q = 1; q <= 3; ++q) {
+        asked.push_back(t.s.Stack(60));
+        t.s.Tries = 0;
+        const int pick = firstPicks[q - 1];
+        if (pick != 0) {
+            ++t.s.Tries;
+            KeepFirstPick(t.s, pick - 1, false);
+        }
+        ++t.s.Tries;
+        KeepFirstPick(t.s, t.s.RightPos(60) - 1, true);
+        EXPECT_EQ(t.s.FirstPick(60), pick) << "only the first response is kept";
+        if (q == 3) {
+            FinishRun(t.s);
+        } else {
+            NextQuestion(t.s, t.bank, t.random);
+            t.Show();
+        }
+    }
+    EXPECT_EQ(EntryOfSlot(t.s, 58).FirstPick, 2) << "the browser reads question 1's place";
+    EXPECT_EQ(EntryOfSlot(t.s, 59).FirstPick, 0);
+    ASSERT_EQ(t.s.RepeatCount, 2);
+    EXPECT_EQ(t.s.RepeatList(1).ItemN, asked[0]);
+    EXPECT_EQ(t.s.RepeatList(1).FirstPick, 2);
+    EXPECT_EQ(t.s.RepeatList(2).FirstPick, 4);
+
+    // The repeat pass: question 1 right at once, question 3 wrong first at a.
+    t.s.Mode = mode::Repeat;
+    LoadRunState(t.s);
+    t.s.Tries = 1;
+    KeepFirstPick(t.s, t.s.RightPos(60) - 1, true);
+    NextQuestion(t.s, t.bank, t.random);
+    EXPECT_EQ(t.s.RepeatList(1).FirstPick, 0) << "the first pass's pick is not this pass's";
+    t.s.Tries = 1;
+    KeepFirstPick(t.s, 0, false);
+    t.s.Tries = 2;
+    FinishRun(t.s);
+    EXPECT_EQ(t.s.FinishedPassList(2).FirstPick, 1);
+    EXPECT_EQ(t.s.FinishedPassList(1).FirstPick, 0);
+}
+
 TEST(RunBookkeeping, ShiftMovesTheStackAndTheSlotData) {
     TrainerState s;
     for (int k = 1; k <= 100; ++k) s.Stack(k) = static_cast<int16>(k);
@@ -177,7 +224,10 @@ TEST(RunBookkeeping, ShiftMovesTheStackAndTheSlotData) {
         s.ShownOptions(4, k) = QString::number(k);
     }
     for (int k = 51; k <= 60; ++k) s.SDet(4, k) = QString::number(k);
+    s.FirstPick(60) = 3;
     ShiftStack(s);
+    EXPECT_EQ(s.FirstPick(59), 3);
+    EXPECT_EQ(s.FirstPick(60), 0) << "the new question is not answered yet";
     EXPECT_EQ(s.Stack(1), 2);
     EXPECT_EQ(s.Stack(59), 60);
     EXPECT_EQ(s.Stack(60), 61);
@@ -320,14 +370,17 @@ TEST(SavedCurrentSlot, PutsBackAllButTheRightPosition) {
     s.ShownOptions(3, 60) = QStringLiteral("c");
     s.CommentText(60) = QStringLiteral("comment");
     s.RightPos(60) = 2;
+    s.FirstPick(60) = 1;
     const SavedCurrentSlot saved = SavedCurrentSlot::take(s);
     const TrainerState before = s;
     s.LGp(1, 60) = 4001;
     s.ShownOptions(3, 60) = QStringLiteral("other");
     s.RightPos(60) = 4;
+    s.FirstPick(60) = 3;
     saved.putBack(s);
     EXPECT_EQ(s.LGp.at(60), before.LGp.at(60));
     EXPECT_EQ(s.ShownOptions(3, 60), QStringLiteral("c"));
+    EXPECT_EQ(s.FirstPick(60), 1) << "the review marks the first pass's pick";
     EXPECT_EQ(s.RightPos(60), 4);
 }
 

@@ -246,8 +246,12 @@ bool ShowModalMoment(TrainerApp& trainer, const QString& which, const std::funct
 bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     TrainerState& s = trainer.state();
     const QString name = QString::fromLatin1(screen::Question);
-    const bool answered = which == QLatin1String("wrong") || which == QLatin1String("right");
-    const bool review = which == QLatin1String("review");
+    // "why": answered right and its explanation opened; "reviewwhy": the
+    // review at a question whose first pick was wrong, explanation open.
+    const bool why = which == QLatin1String("why");
+    const bool answered =
+        which == QLatin1String("wrong") || which == QLatin1String("right") || why;
+    const bool review = which == QLatin1String("review") || which == QLatin1String("reviewwhy");
     if (which == QLatin1String("view")) {
         s.Mode = mode::ViewQuestion;
         s.ViewItemN =
@@ -295,23 +299,32 @@ bool ShowQuestionState(TrainerApp& trainer, const QString& which) {
     const int right = s.RightPos(60) - 1;
     if (which == QLatin1String("wrong"))
         Button(trainer, QStringLiteral("cmdResponse%1").arg(right == 0 ? 1 : 0))->click();
-    if (which == QLatin1String("right"))
+    if (which == QLatin1String("right") || why)
         Button(trainer, QStringLiteral("cmdResponse%1").arg(right))->click();
+    if (why) Button(trainer, QStringLiteral("cmdWhy"))->click();
     if (!review) return true;
     for (int q = 1; q <= 5; ++q) {
-        Button(trainer, QStringLiteral("cmdResponse%1").arg(s.RightPos(60) - 1))->click();
+        const int rightHere = s.RightPos(60) - 1;
+        if (q == 1 && which == QLatin1String("reviewwhy"))
+            Button(trainer, QStringLiteral("cmdResponse%1").arg(rightHere == 0 ? 1 : 0))->click();
+        Button(trainer, QStringLiteral("cmdResponse%1").arg(rightHere))->click();
         if (q < 5) Button(trainer, QStringLiteral("cmdNextQu"))->click();
     }
     StartReview(s);
     trainer.screens().unload(name);
-    return trainer.screens().show(name) != nullptr;
+    if (trainer.screens().show(name) == nullptr) return false;
+    if (which == QLatin1String("reviewwhy")) Button(trainer, QStringLiteral("cmdWhy"))->click();
+    return true;
 }
 
 // The browser over a grey screen, at question 3 of a first pass whose
 // previous question has no figure ("plain"), a landscape figure or a portrait
 // one, taken from the bank with names substituted.
 bool ShowBrowser(TrainerApp& trainer, const QString& which, std::unique_ptr<DesignForm>& backdrop) {
+    // "why": the plain one with a wrong first pick marked and its
+    // explanation open.
     const std::map<QString, int> questions = {{QStringLiteral("plain"), 2003},
+                                              {QStringLiteral("why"), 2003},
                                               {QStringLiteral("landscape"), 1026},
                                               {QStringLiteral("portrait"), 1079}};
     const auto found = questions.find(which);
@@ -336,6 +349,8 @@ bool ShowBrowser(TrainerApp& trainer, const QString& which, std::unique_ptr<Desi
     s.StemText(59) = q.Stem;
     for (int o = 1; o <= 4; ++o) s.ShownOptions(o, 59) = q.Options(o);
     s.CommentText(59) = q.Comment;
+    const bool why = which == QLatin1String("why");
+    s.FirstPick(59) = static_cast<int16>(why ? q.RightOption % 3 + 1 : 0);
     if (!backdrop) {
         backdrop = std::make_unique<DesignForm>(QSize(9480, 7455));
         backdrop->setBackground(colours::ScreenGrey);
@@ -343,7 +358,10 @@ bool ShowBrowser(TrainerApp& trainer, const QString& which, std::unique_ptr<Desi
     backdrop->showAs(DesignForm::Fit::FillScreen);
     const QString name = QString::fromLatin1(screen::PrevQu);
     trainer.screens().unload(name);
-    return trainer.screens().show(name) != nullptr;
+    TrainerScreen* browser = trainer.screens().show(name);
+    if (browser == nullptr) return false;
+    if (why) browser->findChild<QPushButton*>(QStringLiteral("cmdWhy"))->click();
+    return true;
 }
 
 // The results screen after an exercise in one of its states: a first pass
@@ -491,7 +509,7 @@ bool ShowExamState(TrainerApp& trainer, const QString& which) {
         list->showPopup();
         return true;
     }
-    const bool review = which == QLatin1String("review");
+    const bool review = which == QLatin1String("review") || which == QLatin1String("reviewwhy");
     if (which != QLatin1String("results") && !review) return false;
     for (int p = 1; p <= count; ++p) {
         goTo(p);
@@ -510,6 +528,8 @@ bool ShowExamState(TrainerApp& trainer, const QString& which) {
     // The review at the first question answered wrongly.
     exam->findChild<QAbstractButton*>(QStringLiteral("cmdreview"))->click();
     goTo(4);
+    if (which == QLatin1String("reviewwhy"))
+        exam->findChild<QAbstractButton*>(QStringLiteral("cmdWhy"))->click();
     return exam->reviewing();
 }
 
