@@ -52,6 +52,8 @@ SCREENS=(
   frmexam-review
   frmProgress
   frmExamReview
+  frmSel2-missed
+  frmSel2-missednone
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

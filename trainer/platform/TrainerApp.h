@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "choice/SavedCurrentSlot.h"
 #include "data/QuestionBank.h"
@@ -89,6 +90,13 @@ public:
     // Keeps a marked examination; its id, or nullopt when it could not be kept.
     std::optional<qint64> recordExam(const ExamRecord& exam);
 
+    // --- "Questions I missed"
+    // Sets up the exercise of up to `length` of the due questions (in their
+    // order) and keeps the state as it was: EnterSelection puts it back, and
+    // Exit stores it instead of the missed exercise.
+    void startMissedExercise(std::vector<int16> due, int16 length);
+    bool missedExerciseRunning() const { return beforeMissed_.has_value(); }
+
     // --- The trainer's shared routines
     // Waits units x 0.1 ms; screens stay painted, input is thrown away.
     void Pause(int units);
@@ -142,6 +150,7 @@ private:
     bool damagedProgressUnkept_ = false;
     std::unique_ptr<HistoryStore> history_;
     qint64 historyExercise_ = 0;
+    std::optional<TrainerState> beforeMissed_;
 };
 
 }  // namespace pelbry
