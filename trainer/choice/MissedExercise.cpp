@@ -47,7 +47,7 @@ MissedChoice MissedChoiceOf(int due, std::optional<qint64> nextDueDay, bool sect
     if (due == 1) return {true, caption, QStringLiteral("1 missed question due")};
     if (due > 1) return {true, caption, QStringLiteral("%1 missed questions due").arg(due)};
     // Dates in English, like every other text of the trainer.
-    return {false, QStringLiteral(" No missed questions due"),
+    return {false, QStringLiteral(" No questions due"),
             nextDueDay ? QStringLiteral("Next due on ") +
                              QLocale::c().toString(QDate::fromJulianDay(*nextDueDay),
                                                    QStringLiteral("ddd d MMM"))

@@ -508,7 +508,7 @@ TEST(MissedExercise, FewerDueThanTheLengthMakeAShorterExercise) {
 TEST(MissedExercise, WhatTheSelectionScreenShows) {
     const qint64 wednesday = QDate(2026, 1, 7).toJulianDay();
     const QString open = QStringLiteral(" Questions I missed");
-    const QString none = QStringLiteral(" No missed questions due");
+    const QString none = QStringLiteral(" No questions due");
     struct Case {
         const char* name;
         int due;

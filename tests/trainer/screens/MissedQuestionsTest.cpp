@@ -132,7 +132,7 @@ private slots:
             t.click(kQuestion, "cmdResults");
             t.click(kResults, "cmdStart");
             QVERIFY(!t.missedButton()->isEnabled());
-            QCOMPARE(t.missedButton()->text(), QStringLiteral(" No missed questions due"));
+            QCOMPARE(t.missedButton()->text(), QStringLiteral(" No questions due"));
             QCOMPARE(t.missedLine(), step.nextDue);
             // The day before it is due again it still waits.
             if (step.box < 4) {
