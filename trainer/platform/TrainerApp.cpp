@@ -150,7 +150,8 @@ bool TrainerApp::mayOverwriteProgress() {
 
 void TrainerApp::startMissedExercise(std::vector<int16> due, int16 length) {
     TrainerState before = BeginMissedExercise(state_, std::move(due), length);
-    // A second start from the same selection keeps the first state kept.
+    // Started again without the way back between, the state from before the
+    // first start is still the one to keep.
     if (!beforeMissed_) beforeMissed_ = std::move(before);
 }
 

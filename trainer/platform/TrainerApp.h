@@ -76,7 +76,7 @@ public:
 
     // --- The answer history, beside the progress file
     QString historyPath() const;
-    // Opened at its first use, so that start-up never waits for it; a
+    // Opened at its first use (the selection screen's missed questions); a
     // damaged file put aside or a history that cannot be kept is told once.
     HistoryStore& history();
     HistoryTime historyNow() const;

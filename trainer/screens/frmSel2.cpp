@@ -41,8 +41,10 @@ constexpr int kButtonLeft = 7300;
 constexpr int kButtonStep = 460, kButtonHeight = 420;
 constexpr int kMissedLineTop = kBoxTop + 3 * kButtonStep + kButtonHeight + 5;
 constexpr int kMissedLineHeight = 220;
+// The line takes the gap under its button and this much more.
+constexpr int kMissedLineRoom = kMissedLineHeight - (kButtonStep - kButtonHeight);
 constexpr int ButtonTop(int row) {
-    return kBoxTop + row * kButtonStep + (row > 3 ? kMissedLineHeight - 40 : 0);
+    return kBoxTop + row * kButtonStep + (row > 3 ? kMissedLineRoom : 0);
 }
 // The inside-mode and view controls, under the counts and the commands.
 constexpr int kInsideTop = ButtonTop(5) + kButtonHeight + 60;

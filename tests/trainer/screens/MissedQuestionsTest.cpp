@@ -122,6 +122,12 @@ private slots:
             QCOMPARE(t.on<QLabel>(kSelection, QStringLiteral("lblMissed"))->accessibleName(),
                      t.missedLine());
             QCOMPARE(t.missedButton()->accessibleName(), QStringLiteral("Questions I missed"));
+            // Tab goes from First question to it.
+            QWidget* next = t.on(kSelection, QStringLiteral("cmdFirstQ"))->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
+                   !next->isEnabled())
+                next = next->nextInFocusChain();
+            QCOMPARE(next, t.missedButton());
             QCOMPARE(t.boxOf(missed), step.box);
             t.click(kSelection, "cmdMissed");
             QCOMPARE(t.s().Stack(60), int16(missed));
@@ -156,7 +162,6 @@ private slots:
         Trainer t;
         const std::vector<int> missed = t.missInANormalExercise(2);
         QVERIFY(missed[0] != missed[1]);
-        const int due = 2;
         QCOMPARE(t.missedLine(), QStringLiteral("2 missed questions due"));
         TrainerState before = t.s();
         before.Mode = StoredMode(before.Mode);
@@ -166,9 +171,9 @@ private slots:
         // Alt+I starts it from the keyboard.
         QTest::keyClick(t.app().screens().loaded(kSelection), Qt::Key_I, Qt::AltModifier);
         QVERIFY(t.app().screens().isVisible(kQuestion));
-        QCOMPARE(t.s().TotQuEx, int16(due));
+        QCOMPARE(t.s().TotQuEx, int16(2));
         t.answer(false);
-        if (due == 2) t.click(kQuestion, "cmdNextQu");
+        t.click(kQuestion, "cmdNextQu");
         t.click(kQuestion, "cmdExit");
         t.click(kExit, "cmdOK");
         QVERIFY(t.app().hasEnded());
