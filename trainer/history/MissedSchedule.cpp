@@ -7,7 +7,16 @@
 namespace pelbry {
 
 qint64 LocalDay(HistoryTime t) {
-    return QDateTime::fromSecsSinceEpoch(t).date().toJulianDay();
+    // The tries come in time order, so the bounds of the last day asked
+    // about answer most calls without the slow conversion to local time.
+    thread_local HistoryTime from = 1, to = 0;
+    thread_local qint64 day = 0;
+    if (t >= from && t < to) return day;
+    const QDate date = QDateTime::fromSecsSinceEpoch(t).date();
+    from = date.startOfDay().toSecsSinceEpoch();
+    to = date.addDays(1).startOfDay().toSecsSinceEpoch();
+    day = date.toJulianDay();
+    return day;
 }
 
 qint64 UtcDay(HistoryTime t) {

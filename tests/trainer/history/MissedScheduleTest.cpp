@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,17 @@ TEST(MissedSchedule, UtcDaysAreJulianDaysChangingAtMidnight) {
     EXPECT_EQ(UtcDay(kDay0 - 1), 2461045);
     EXPECT_EQ(UtcDay(0), 2440588);
     EXPECT_EQ(UtcDay(-1), 2440587);
+}
+
+// The local day remembers the last day's bounds: asked forwards, then
+// backwards, it still gives each time's own date.
+TEST(MissedSchedule, LocalDaysAreTheLocalDates) {
+    std::vector<HistoryTime> times;
+    for (HistoryTime t = kDay0; t < kDay0 + 40 * kDay; t += 7 * 3600 + 13) times.push_back(t);
+    const std::vector<HistoryTime> forwards = times;
+    for (auto t = forwards.rbegin(); t != forwards.rend(); ++t) times.push_back(*t + 1800);
+    for (const HistoryTime t : times)
+        EXPECT_EQ(LocalDay(t), QDateTime::fromSecsSinceEpoch(t).date().toJulianDay()) << t;
 }
 
 // Only the first try at each question of a first pass is read: later tries
