@@ -57,6 +57,8 @@ SCREENS=(
   frmProgress
   frmExamReview
   frmFind
+  frmSel2-missed
+  frmSel2-missednone
   run
 )
 SIZES=(800x600 1280x1024 2560x1440)

@@ -104,6 +104,8 @@ bool AdvanceColourLevel(TrainerState& state) {
     }
     const bool finished =
         state.Mode == mode::FirstRoundFinished || state.Mode == mode::RepeatFinished;
+    // The colour marks the trainer's own exercises, as the cumulative score does.
+    if (state.MissedRun) return false;
     if (asked <= 0 || !finished || right * 100 / asked <= 89) return false;
     state.ColourLevel = static_cast<int16>(state.ColourLevel >= 9 ? 2 : state.ColourLevel + 1);
     return true;
@@ -149,7 +151,8 @@ ResultsLoad LoadResults(TrainerState& state, TextSurface& out,
     if (state.NumericalOrder != 0) {
         out.printLine(QStringLiteral("Questions in numerical order"));
     } else if (state.Mode == mode::FirstRoundFinished) {
-        out.printLine(QStringLiteral("Your results for this exercise"));
+        out.printLine(state.MissedRun ? QStringLiteral("Your results for the questions you missed")
+                                      : QStringLiteral("Your results for this exercise"));
     } else if (state.Mode == mode::RepeatFinished) {
         out.printLine(QStringLiteral("Aggregated results for this exercise:   ") +
                       QStringLiteral("first time round + repeats"));

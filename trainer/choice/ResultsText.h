@@ -15,7 +15,8 @@ void PercentAndComment(const TrainerState& state, TextSurface& out, int right, i
                        bool totalLine);
 
 // Raises ColourLevel (9 is followed by 2) when a finished first pass or repeat
-// pass had 90 % or more right first time. Returns true when it did.
+// pass had 90 % or more right first time, except in an exercise of missed
+// questions. Returns true when it did.
 bool AdvanceColourLevel(TrainerState& state);
 
 // The buttons of the results screen that are enabled; Exit and Start new

@@ -1,5 +1,6 @@
 #include "choice/RunBookkeeping.h"
 
+#include "choice/MissedExercise.h"
 #include "choice/ParseSDet.h"
 #include "choice/ScoreColumn.h"
 #include "choice/SectionRotation.h"
@@ -13,12 +14,17 @@ bool InList(int i) {
     return i >= 1 && i <= 30;
 }
 
+// The cumulative score is the score of the trainer's own exercises.
+bool CountsCumulative(const TrainerState& state) {
+    return state.Mode == mode::FirstRound && !state.MissedRun;
+}
+
 // The counters and wrong list of RecordOutcome, shared with FinishRun.
 std::optional<QString> CountOutcome(TrainerState& state) {
     const bool repeated = state.Mode == mode::Repeat && InList(state.QstNmbr);
     if (state.Tries == 1) {
         ++state.RightFirstCount;
-        if (state.Mode == mode::FirstRound) ++state.CumRightFirst;
+        if (CountsCumulative(state)) ++state.CumRightFirst;
         // A wrong first pick of an earlier pass is no longer this pass's.
         if (repeated) state.RepeatList(state.QstNmbr).FirstPick = 0;
         return std::nullopt;
@@ -129,7 +135,7 @@ std::optional<ScheduleOutcome> CompleteRightAnswer(TrainerState& state, Random& 
 }
 
 std::optional<QString> RecordOutcome(TrainerState& state) {
-    if (state.Mode == mode::FirstRound) ++state.CumAsked;
+    if (CountsCumulative(state)) ++state.CumAsked;
     return CountOutcome(state);
 }
 
@@ -174,6 +180,8 @@ NextQuestionOutcome NextQuestion(TrainerState& state, const QuestionBank& bank, 
         ShiftStack(state);
         if (state.Stack(60) != 0) {
             out.chosen = true;
+        } else if (state.MissedRun) {
+            out.chosen = TakeMissedQuestion(state);
         } else if (ChooseSection(state)) {
             if (state.NumericalOrder != 0) {
                 state.Stack(60) = ++state.LastItemN;
@@ -201,10 +209,8 @@ NextQuestionOutcome NextQuestion(TrainerState& state, const QuestionBank& bank, 
 
 void FinishRun(TrainerState& state) {
     const int section = SectionOfCurrent(state);
-    if (state.Mode == mode::FirstRound) {
-        ++state.CumAsked;
-        state.LastRightPos = state.RightPos(60);
-    }
+    if (CountsCumulative(state)) ++state.CumAsked;
+    if (state.Mode == mode::FirstRound) state.LastRightPos = state.RightPos(60);
     CountOutcome(state);
     if (state.Mode == mode::Repeat) state.FinishedPassList = state.RepeatList;
     // The questions asked in this pass: the run's length, or fewer when

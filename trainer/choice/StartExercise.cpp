@@ -1,5 +1,6 @@
 #include "choice/StartExercise.h"
 
+#include "choice/MissedExercise.h"
 #include "choice/SectionRotation.h"
 
 namespace pelbry {
@@ -53,6 +54,7 @@ std::optional<StartRefusal> StartExercise(TrainerState& state, const ExerciseReq
 }
 
 bool FirstQuestion(TrainerState& state, Random& random) {
+    if (state.MissedRun) return TakeMissedQuestion(state);
     if (!ChooseSection(state)) return false;
     const int section = state.SylSec;
     if (state.NumericalOrder != 0) {

@@ -33,7 +33,8 @@ std::optional<StartRefusal> StartExercise(TrainerState& state, const ExerciseReq
 // The first question of an exercise, into Stack(60): in numerical order the
 // number keyed in (or the section's first), otherwise a random question of
 // the section the rotation gives; item choice is not asked. A random
-// exercise of the test section forgets the history first. Returns false when
+// exercise of the test section forgets the history first. An exercise of
+// missed questions takes its first due question instead. Returns false when
 // no section can be reached.
 bool FirstQuestion(TrainerState& state, Random& random);
 

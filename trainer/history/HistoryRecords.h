@@ -25,6 +25,15 @@ struct ResponseRecord {
     bool operator==(const ResponseRecord&) const = default;
 };
 
+// The first try at a question in a first pass: what the schedule of missed
+// questions reads of the history.
+struct FirstTry {
+    int itemN = 0;
+    HistoryTime answeredAt = 0;
+    bool rightFirstTime = false;
+    bool operator==(const FirstTry&) const = default;
+};
+
 // One question of a mock examination as it was shown and answered.
 struct ExamQuestionRecord {
     int position = 0;     // 1 to 80, the examination's order

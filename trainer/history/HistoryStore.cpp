@@ -342,6 +342,19 @@ std::vector<ResponseRecord> HistoryStore::responses() const {
     return out;
 }
 
+std::vector<FirstTry> HistoryStore::firstTries() const {
+    std::vector<FirstTry> out;
+    if (!isOpen()) return out;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT item_n, answered_at, right_first FROM responses"
+                               " WHERE pass = 1 AND try_number = 1 ORDER BY answered_at, id")))
+        return out;
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toLongLong(), q.value(2).toInt() != 0});
+    return out;
+}
+
 namespace {
 
 // A section's marks from a row of exam_sections read from column `from` on

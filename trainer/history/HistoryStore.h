@@ -55,6 +55,8 @@ public:
     // The last exercise started, 0 when none.
     qint64 lastExercise() const;
     std::vector<ResponseRecord> responses() const;
+    // The first try at each question of every first pass, oldest first.
+    std::vector<FirstTry> firstTries() const;
     // Every examination's summary (no questions), oldest first.
     std::vector<ExamRecord> exams() const;
     // One examination whole, its questions in order.

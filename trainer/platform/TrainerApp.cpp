@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "choice/MissedExercise.h"
 #include "history/HistoryEntries.h"
 #include "history/HistoryStore.h"
 #include "platform/Pause.h"
@@ -150,6 +151,10 @@ void TrainerApp::EnterSelection() {
     // selection screen; the results stay loaded (hidden) for Score so far.
     for (const char* name : {screen::PrevQu, screen::Study, screen::Question, screen::Find})
         screens_.unload(QString::fromLatin1(name));
+    if (beforeMissed_) {
+        EndMissedExercise(state_, std::move(*beforeMissed_));
+        beforeMissed_.reset();
+    }
     TrainerScreen* selection = screens_.show(QString::fromLatin1(screen::Selection));
     ClearExerciseForSelection(state_);
     if (selection != nullptr) selection->enterSelection();
@@ -163,11 +168,20 @@ bool TrainerApp::mayOverwriteProgress() {
     return true;
 }
 
+void TrainerApp::startMissedExercise(std::vector<int16> due, int16 length) {
+    TrainerState before = BeginMissedExercise(state_, std::move(due), length);
+    // Started again without the way back between, the state from before the
+    // first start is still the one to keep.
+    if (!beforeMissed_) beforeMissed_ = std::move(before);
+}
+
 std::optional<QString> TrainerApp::saveProgress() {
-    const int16 mode = state_.Mode;
+    // A missed exercise is not kept: the progress is what it was before it.
+    TrainerState& stored = beforeMissed_ ? *beforeMissed_ : state_;
+    const int16 mode = stored.Mode;
     QDir().mkpath(userFolder_);
-    if (auto error = SaveProgress(progressPath(), state_)) {
-        state_.Mode = mode;
+    if (auto error = SaveProgress(progressPath(), stored)) {
+        stored.Mode = mode;
         return error->message();
     }
     return std::nullopt;

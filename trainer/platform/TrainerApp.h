@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "choice/SavedCurrentSlot.h"
 #include "data/Explanations.h"
@@ -88,7 +89,7 @@ public:
 
     // --- The answer history, beside the progress file
     QString historyPath() const;
-    // Opened at its first use, so that start-up never waits for it; a
+    // Opened at its first use (the selection screen's missed questions); a
     // damaged file put aside or a history that cannot be kept is told once.
     HistoryStore& history();
     HistoryTime historyNow() const;
@@ -101,6 +102,13 @@ public:
     void recordResponse(bool right);
     // Keeps a marked examination; its id, or nullopt when it could not be kept.
     std::optional<qint64> recordExam(const ExamRecord& exam);
+
+    // --- "Questions I missed"
+    // Sets up the exercise of up to `length` of the due questions (in their
+    // order) and keeps the state as it was: EnterSelection puts it back, and
+    // Exit stores it instead of the missed exercise.
+    void startMissedExercise(std::vector<int16> due, int16 length);
+    bool missedExerciseRunning() const { return beforeMissed_.has_value(); }
 
     // --- The trainer's shared routines
     // Waits units x 0.1 ms; screens stay painted, input is thrown away.
@@ -157,6 +165,7 @@ private:
     std::unique_ptr<HistoryStore> history_;
     std::unique_ptr<BankSearch> search_;
     qint64 historyExercise_ = 0;
+    std::optional<TrainerState> beforeMissed_;
 };
 
 }  // namespace pelbry

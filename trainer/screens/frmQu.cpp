@@ -74,6 +74,7 @@ const char* const kResponseCaptions[] = {"    a      ", "    b      ", "    c   
 const QString kRepeated = QStringLiteral("Repeated question");
 const QString kNumericalOrder = QStringLiteral("Questions in numerical order");
 const QString kLastInFile = QStringLiteral("Last question in file");
+const QString kMissedRun = QStringLiteral("Questions I missed");
 
 const QString kSerif = QStringLiteral("MS Serif");
 constexpr double kTextPoints = 13.5;
@@ -607,6 +608,7 @@ void frmQu::ShowQuestionFrame(int layoutCode) {
     lblQstNmbr_->show();
     lblItemN_->show();
     if (s.NumericalOrder != 0) lblRepeat_->setText(kNumericalOrder);
+    if (s.MissedRun && s.Mode == mode::FirstRound) lblRepeat_->setText(kMissedRun);
     cmdMoveBack_->setVisible(s.QstNmbr > 1);
     cmdStudy_->show();
     cmdExit_->show();

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "choice/MissedExercise.h"
+#include "history/HistoryStore.h"
 #include "platform/Busy.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -35,6 +37,18 @@ constexpr QSize kDesign{9600, 7200};
 constexpr int kBoxLeft = 1260, kBoxTop = 1560, kBoxStep = 305;
 constexpr int kCountLeft = 5900;
 constexpr int kButtonLeft = 7300;
+// The command column: Foreword, Score so far, First question, Questions I
+// missed with its line of what is due under it, Settings, Exit.
+constexpr int kButtonStep = 460, kButtonHeight = 420;
+constexpr int kMissedLineTop = kBoxTop + 3 * kButtonStep + kButtonHeight + 5;
+constexpr int kMissedLineHeight = 220;
+// The line takes the gap under its button and this much more.
+constexpr int kMissedLineRoom = kMissedLineHeight - (kButtonStep - kButtonHeight);
+constexpr int ButtonTop(int row) {
+    return kBoxTop + row * kButtonStep + (row > 3 ? kMissedLineRoom : 0);
+}
+// The inside-mode and view controls, under the counts and the commands.
+constexpr int kInsideTop = ButtonTop(5) + kButtonHeight + 60;
 
 const char* const kSectionNames[] = {"chkSS1", "chkSS2", "chkSS3", "chkSS4", "chkSS5",
                                      "chkSS6", "chkSS7", "chkSS8", "chkSS9", "chkSS10"};
@@ -119,18 +133,26 @@ void frmSel2::build() {
 
     const QFont buttonFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto makeButton = [&](const QString& caption, const char* name, int row) {
-        return addCommand(name, caption, {kButtonLeft, kBoxTop + row * 520, 1950, 420}, buttonFont);
+        return addCommand(name, caption, {kButtonLeft, ButtonTop(row), 1950, kButtonHeight},
+                          buttonFont);
     };
     cmdForeword_ = makeButton(QStringLiteral(" Foreword                     "), "cmdForeword", 0);
     // Score so far and EXAM act on the click in both response schemes.
     cmdScoreSoFar_ = makeButton(QStringLiteral(" Score so far     "), "cmdScoreSoFar", 1);
     cmdScoreSoFar_->setActsOnClickAlways(true);
     cmdFirstQ_ = makeButton(kFirstQCaption, "cmdFirstQ", 2);
-    cmdSettings_ = makeButton(QStringLiteral(" Settings           "), "cmdSettings", 3);
-    cmdExit_ = makeButton(QStringLiteral(" Exit                   "), "cmdExit", 4);
+    cmdMissed_ = makeButton(MissedChoiceOf(0, std::nullopt, false).caption, "cmdMissed", 3);
+    lblMissed_ = add(new QLabel(this), "lblMissed",
+                     {kButtonLeft - 150, kMissedLineTop, 2250, kMissedLineHeight},
+                     TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lblMissed_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cmdSettings_ = makeButton(QStringLiteral(" Settings           "), "cmdSettings", 4);
+    cmdExit_ = makeButton(QStringLiteral(" Exit                   "), "cmdExit", 5);
     connect(cmdForeword_, &ResponseButton::responded, this, &frmSel2::openForeword);
     connect(cmdScoreSoFar_, &ResponseButton::responded, this, &frmSel2::scoreSoFar);
     connect(cmdFirstQ_, &ResponseButton::responded, this, BusyHandler([this] { firstQuestion(); }));
+    connect(cmdMissed_, &ResponseButton::responded, this,
+            BusyHandler([this] { missedQuestions(); }));
     connect(cmdSettings_, &ResponseButton::responded, this,
             BusyHandler([this] { openSettings(); }));
     connect(cmdExit_, &ResponseButton::responded, this, &frmSel2::openExit);
@@ -139,11 +161,12 @@ void frmSel2::build() {
     setMnemonic(cmdForeword_, u'F');
     setMnemonic(cmdScoreSoFar_, u'S');
     setMnemonic(cmdFirstQ_, u'Q');
+    setMnemonic(cmdMissed_, u'I');
     setMnemonic(cmdSettings_, u'T');
     setMnemonic(cmdExit_, u'X');
     // The way to the answer history, under the counts and level with Exit.
     cmdProgress_ = addCommand("cmdProgress", QStringLiteral(" My progress"),
-                              {kCountLeft, kBoxTop + 4 * 520, 1250, 420}, buttonFont);
+                              {kCountLeft, ButtonTop(5), 1250, kButtonHeight}, buttonFont);
     cmdProgress_->setActsOnClickAlways(true);
     connect(cmdProgress_, &ResponseButton::responded, this,
             BusyHandler([this] { ShowProgress(app()); }));
@@ -164,10 +187,10 @@ void frmSel2::build() {
 
     const QFont insideFont = TrainerFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     chkQuNumOrd_ = add(new QCheckBox(QStringLiteral("Questions in numerical order"), this),
-                       "chkQuNumOrd", {kCountLeft, 4300, 3300, 285}, insideFont,
+                       "chkQuNumOrd", {kCountLeft, kInsideTop, 3300, 285}, insideFont,
                        QStringLiteral("Questions in numerical order"));
     chkSeeInto_ = add(new QCheckBox(QStringLiteral("See into the selection process"), this),
-                      "chkSeeInto", {kCountLeft, 4605, 3300, 285}, insideFont,
+                      "chkSeeInto", {kCountLeft, kInsideTop + 305, 3300, 285}, insideFont,
                       QStringLiteral("See into the selection process"));
     SetColours(chkQuNumOrd_, colours::White, colours::Red);
     SetColours(chkSeeInto_, colours::White, colours::Red);
@@ -182,14 +205,14 @@ void frmSel2::build() {
 
     const QString firstItemCaption = QStringLiteral("First question number ");
     lblFirstItemN_ = add(new QLabel(firstItemCaption, this), "lblFirstItemN",
-                         {kCountLeft, 4950, 1900, 300}, insideFont, firstItemCaption);
+                         {kCountLeft, kInsideTop + 650, 1900, 300}, insideFont, firstItemCaption);
     txtFirstItemN_ =
-        add(new QLineEdit(this), "txtFirstItemN", {7850, 4920, 900, 340},
+        add(new QLineEdit(this), "txtFirstItemN", {7850, kInsideTop + 620, 900, 340},
             TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), firstItemCaption);
     const QString viewCaption = QStringLiteral("View question number ");
-    lblVwSpQu_ = add(new QLabel(viewCaption, this), "lblVwSpQu", {kCountLeft, 4950, 1900, 300},
+    lblVwSpQu_ = add(new QLabel(viewCaption, this), "lblVwSpQu", {kCountLeft, kInsideTop + 650, 1900, 300},
                      insideFont, viewCaption);
-    txtVwSpQu_ = add(new QLineEdit(this), "txtVwSpQu", {7850, 4920, 900, 340},
+    txtVwSpQu_ = add(new QLineEdit(this), "txtVwSpQu", {7850, kInsideTop + 620, 900, 340},
                      TrainerFont(QStringLiteral("MS Sans Serif"), 9.75, true), viewCaption);
     SetColours(txtVwSpQu_, 0xC0C0FF);  // the pink box
     for (QLineEdit* box : {txtFirstItemN_, txtVwSpQu_}) box->installEventFilter(this);
@@ -237,8 +260,10 @@ void frmSel2::load() {
     SetColours(lblTitle_, colours::White, heading);
     SetColours(lblSubtitle_, std::nullopt, heading);
     SetColours(lblAuthor_, std::nullopt, heading);
+    SetColours(lblMissed_, std::nullopt, heading);
     applyTips();
     cmdFirstQ_->setToolTip(c_.viewCaption ? kViewTip : kFirstQTip);
+    readMissedBoxes();
     sync();
 }
 
@@ -270,6 +295,8 @@ void frmSel2::applyTips() {
         {lblAuthor_, s.AuthorTip},
         {cmdProgress_, QStringLiteral("  Your answers and mock exams over time.      ")},
         {cmdFind_, QStringLiteral("  Find questions by words of their text  (Ctrl+F).      ")},
+        {cmdMissed_, QStringLiteral("  The questions you did not get right first time,  ") +
+                         QStringLiteral("brought back after 0, 2, 5 and 12 days.      ")},
     };
     for (QRadioButton* o : opt_) tips.emplace_back(o, kCountTip);
     for (int i = 1; i <= 10; ++i)
@@ -298,6 +325,17 @@ void frmSel2::sync() {
     cmdFirstQ_->setEnabled(c_.firstQEnabled);
     cmdFirstQ_->setText(c_.viewCaption ? kViewCaption : kFirstQCaption);
     cmdFirstQ_->setAccessibleName(cmdFirstQ_->text().simplified());
+    const MissedDue due = missedDue();
+    bool chosen = false;
+    for (int i = 1; i <= 8; ++i) chosen = chosen || c_.sectionTicked(i);
+    const MissedChoice missed = MissedChoiceOf(static_cast<int>(due.due.size()), due.nextDueDay,
+                                               chosen && !c_.viewCaption);
+    cmdMissed_->setEnabled(missed.enabled);
+    cmdMissed_->setText(missed.caption);
+    cmdMissed_->setAccessibleName(missed.caption.simplified());
+    cmdMissed_->setAccessibleDescription(missed.line);
+    lblMissed_->setText(missed.line);
+    lblMissed_->setAccessibleName(missed.line);
 
     {
         const QSignalBlocker hold1(chkQuNumOrd_);
@@ -372,6 +410,33 @@ void frmSel2::firstQuestion() {
     screens.show(QString::fromLatin1(screen::Question));
 }
 
+void frmSel2::readMissedBoxes() {
+    missedBoxes_ = MissedBoxes(app().history().firstTries(), LocalDay);
+}
+
+MissedDue frmSel2::missedDue() {
+    std::vector<int> sections;
+    for (int i = 1; i <= 8; ++i)
+        if (c_.sectionTicked(i)) sections.push_back(i);
+    MissedDue due = DueOn(missedBoxes_, LocalDay(app().historyNow()), sections);
+    // A question the bank no longer has cannot be asked.
+    std::erase_if(due.due, [this](const MissedQuestion& q) {
+        return !app().hasBank() || app().bank().question(q.itemN) == nullptr;
+    });
+    return due;
+}
+
+void frmSel2::missedQuestions() {
+    const MissedDue due = missedDue();
+    if (due.due.empty()) return;
+    std::vector<int16> items;
+    for (const MissedQuestion& q : due.due) items.push_back(static_cast<int16>(q.itemN));
+    app().startMissedExercise(std::move(items), CountOf(c_.countOption));
+    Screens& screens = app().screens();
+    screens.unload(QString::fromLatin1(screen::Question));
+    screens.show(QString::fromLatin1(screen::Question));
+}
+
 void frmSel2::openSettings() {
     TidyForSettings(c_, state());
     sync();
@@ -421,6 +486,7 @@ void frmSel2::mockExam() {
 
 void frmSel2::enterSelection() {
     PrepareNewExercise(c_, state());
+    readMissedBoxes();
     sync();
 }
 
@@ -447,6 +513,7 @@ void frmSel2::showReset() {
 
 void frmSel2::afterSettings() {
     applyTips();
+    readMissedBoxes();  // the reset may have emptied the history
     ReadSectionChoice(c_, state());
     sync();
 }

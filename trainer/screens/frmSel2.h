@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "choice/SelectionControls.h"
+#include "history/MissedSchedule.h"
 #include "platform/TrainerScreen.h"
 #include "state/TrainerState.h"
 
@@ -49,6 +51,11 @@ private:
     void sync();
     void numberKey(NumberBox box, QChar key);
     void firstQuestion();
+    // "Questions I missed": the boxes read afresh from the history, what
+    // is due in the ticked sections today, and the exercise of it.
+    void readMissedBoxes();
+    MissedDue missedDue();
+    void missedQuestions();
     void openSettings();
     void openForeword();
     void openExit();
@@ -66,6 +73,9 @@ private:
     ResponseButton* cmdForeword_ = nullptr;
     ResponseButton* cmdScoreSoFar_ = nullptr;
     ResponseButton* cmdFirstQ_ = nullptr;
+    ResponseButton* cmdMissed_ = nullptr;
+    QLabel* lblMissed_ = nullptr;
+    std::vector<MissedQuestion> missedBoxes_;
     ResponseButton* cmdSettings_ = nullptr;
     ResponseButton* cmdExit_ = nullptr;
     ResponseButton* cmdProgress_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "state/RangeArray.h"
 
@@ -162,6 +163,14 @@ struct TrainerState {
     // and the browser and Study still need the pass's own questions. Not
     // stored: it lasts until the pass's results are left.
     RangeArray<ListEntry, 1, 30> FinishedPassList;
+
+    // --- "Questions I missed" (choice/MissedExercise.h)
+    // True while an exercise of the missed questions that are due runs: its
+    // new questions come from MissedDue, in order, instead of the section
+    // rotation and item choice. Neither is stored: the state from before
+    // the exercise is what the progress file keeps.
+    bool MissedRun = false;
+    std::vector<int16> MissedDue;
 
     bool operator==(const TrainerState&) const = default;
 };

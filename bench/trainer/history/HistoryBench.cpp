@@ -1,6 +1,8 @@
 // The answer history on a file in a temporary folder: one response recorded
 // with its own commit, as each try at a question is; and the progress
-// screen's model built from a long history (100,000 responses, 200 exams).
+// screen's model built from a long history (100,000 responses, 200 exams);
+// the schedule of missed questions read from that history, as the selection
+// screen reads it whenever it is entered.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 
 #include "GeneratedHistory.h"
 #include "history/HistoryStore.h"
+#include "history/MissedSchedule.h"
 #include "history/ProgressModel.h"
 
 using namespace pelbry;
@@ -55,6 +58,26 @@ void BM_ProgressModelOfALongHistory(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_ProgressModelOfALongHistory)->Unit(benchmark::kMillisecond);
+
+void BM_MissedScheduleOfALongHistory(benchmark::State& bench) {
+    QTemporaryDir dir;
+    HistoryStore store(dir.filePath(QStringLiteral("history.sqlite")));
+    HistoryShape shape;
+    shape.end = kNow;
+    shape.responses = 100000;
+    shape.exams = 0;
+    if (!GenerateHistory(store, shape)) {
+        bench.SkipWithError("the history could not be generated");
+        return;
+    }
+    const std::vector<int> sections = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (auto _ : bench) {
+        const std::vector<MissedQuestion> boxes = MissedBoxes(store.firstTries(), LocalDay);
+        const MissedDue due = DueOn(boxes, LocalDay(kNow), sections);
+        benchmark::DoNotOptimize(due.due.size());
+    }
+}
+BENCHMARK(BM_MissedScheduleOfALongHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <algorithm>
 #include <numeric>
 
 #include "ChoiceBank.h"
+#include "choice/MissedExercise.h"
+#include "choice/ResultsText.h"
 #include "choice/RunBookkeeping.h"
 #include "choice/SavedCurrentSlot.h"
 #include "choice/ScoreColumn.h"
 #include "choice/StartExercise.h"
+#include "state/ProgressFile.h"
+#include "state/StartUp.h"
 
 using namespace pelbry;
 using namespace pelbry::test;
@@ -55,8 +61,10 @@ struct Trainer {
         Show();
     }
 
-    // Answers each question of the pass after the given number of tries.
-    std::vector<int> Pass(const std::vector<int>& tries) {
+    // Answers each question of the pass after the given number of tries;
+    // with repeats, a question not right first time schedules another of
+    // its group as the right answer does on the screen.
+    std::vector<int> Pass(const std::vector<int>& tries, bool repeats = false) {
         std::vector<int> asked;
         for (const int t : tries) {
             s.Tries = static_cast<int16>(t);
@@ -65,6 +73,7 @@ struct Trainer {
                 FinishRun(s);
                 break;
             }
+            if (repeats) CompleteRightAnswer(s, random);
             NextQuestion(s, bank, random);
             if (s.Mode == mode::FirstRound) Show();
         }
@@ -464,3 +473,110 @@ TEST(RightAnswer, NumericalOrderAtTheFilesEndHidesNext) {
 }
 
 }  // namespace
+
+// --- "Questions I missed"
+
+TEST(MissedExercise, LeavesTheRotationTheCursorsAndTheStoredProgressAsTheyWere) {
+    Trainer t;
+    t.s.PosiInSSS = 7;
+    t.s.CursorM = 12;
+    t.s.CursorL = 90;
+    t.s.ColourLevel = 3;
+    t.Start({1, 5}, 10);
+    t.Pass({1, 2, 1, 1, 1, 1, 3, 1, 1, 1}, true);
+    ClearExerciseForSelection(t.s);
+    const TrainerState normal = t.s;
+    const QByteArray stored = ProgressBytes(t.s);
+
+    TrainerState kept = BeginMissedExercise(t.s, {1013, 5021, 1030, 5006, 1017, 5038}, 5);
+    LoadRunState(t.s);
+    ASSERT_TRUE(FirstQuestion(t.s, t.random));
+    t.Show();
+    // Names drawn into the questions move the cursors on.
+    t.s.CursorM = 15;
+    t.s.CursorL = 2;
+    const std::vector<int> asked = t.Pass({2, 1, 1, 1, 1}, true);
+    EXPECT_EQ(asked.front(), 1013);
+    EXPECT_EQ(t.s.Mode, mode::FirstRoundFinished);
+    EXPECT_EQ(t.s.RepeatCount, 1);
+    EXPECT_EQ(t.s.PosiInSSS, normal.PosiInSSS);
+    // Counted nowhere but in the run: not in the cumulative score or the colour.
+    EXPECT_EQ(t.s.CumAsked, normal.CumAsked);
+    EXPECT_EQ(t.s.CumRightFirst, normal.CumRightFirst);
+    t.s.SecAsked(1) = t.s.SecRightFirst(1) = 9;  // a perfect run as far as the colour goes
+    EXPECT_FALSE(AdvanceColourLevel(t.s));
+    t.s.SecAsked(1) = t.s.SecRightFirst(1) = 0;
+    StartRepeatPass(t.s);
+    LoadRunState(t.s);
+    t.Pass({1});
+    EXPECT_EQ(t.s.Mode, mode::RepeatFinished);
+
+    // Leaving it, as the way back to the selection screen does.
+    EndMissedExercise(t.s, std::move(kept));
+    ClearExerciseForSelection(t.s);
+    EXPECT_EQ(ProgressBytes(t.s), stored);
+    EXPECT_EQ(t.s.PosiInSSS, normal.PosiInSSS);
+    EXPECT_EQ(t.s.CursorM, normal.CursorM);
+    EXPECT_EQ(t.s.CursorL, normal.CursorL);
+    EXPECT_EQ(t.s.Stack, normal.Stack);
+    EXPECT_FALSE(t.s.MissedRun);
+}
+
+TEST(MissedExercise, AQuestionARepeatBringsInIsNotTakenFromTheDueListAgain) {
+    Trainer t;
+    // 1001 to 1004 are one group: the wrong first try at 1001 brings one of
+    // the others back a few questions on.
+    const std::vector<int16> due = {1001, 1002, 1003, 1004, 5001, 5005,
+                                    5009, 5013, 5017, 5021, 5025, 5029};
+    BeginMissedExercise(t.s, due, 10);
+    EXPECT_EQ(t.s.TotQuEx, 10);
+    LoadRunState(t.s);
+    ASSERT_TRUE(FirstQuestion(t.s, t.random));
+    t.Show();
+    const std::vector<int> asked = t.Pass({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true);
+    ASSERT_EQ(asked.size(), std::size_t(10));
+    const std::vector<int> taken(asked.begin(), asked.begin() + 2);
+    EXPECT_EQ(taken, (std::vector<int>{1001, 1002}));
+    std::vector<int> sorted = asked;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    for (const int item : asked) EXPECT_NE(std::find(due.begin(), due.end(), item), due.end());
+    // The scheduled one came in its place, not from the list: 1003, the
+    // group's farthest, was skipped at question 3.
+    EXPECT_EQ(asked[2], 1004);
+    EXPECT_NE(std::find(asked.begin() + 3, asked.end(), 1003), asked.end());
+}
+
+TEST(MissedExercise, FewerDueThanTheLengthMakeAShorterExercise) {
+    Trainer t;
+    BeginMissedExercise(t.s, {2003, 2004}, 10);
+    EXPECT_EQ(t.s.TotQuEx, 2);
+    LoadRunState(t.s);
+    ASSERT_TRUE(FirstQuestion(t.s, t.random));
+    t.Show();
+    EXPECT_EQ(t.Pass({1, 1}), (std::vector<int>{2003, 2004}));
+    EXPECT_EQ(t.s.Mode, mode::FirstRoundFinished);
+}
+
+TEST(MissedExercise, WhatTheSelectionScreenShows) {
+    const qint64 wednesday = QDate(2026, 1, 7).toJulianDay();
+    const QString open = QStringLiteral(" Questions I missed");
+    const QString none = QStringLiteral(" No questions due");
+    struct Case {
+        const char* name;
+        int due;
+        std::optional<qint64> next;
+        bool chosen;
+        MissedChoice shown;
+    } cases[] = {
+        {"several due", 12, wednesday, true, {true, open, QStringLiteral("12 missed questions due")}},
+        {"one due", 1, std::nullopt, true, {true, open, QStringLiteral("1 missed question due")}},
+        {"none due yet", 0, wednesday, true, {false, none, QStringLiteral("Next due on Wed 7 Jan")}},
+        {"none waiting", 0, std::nullopt, true, {false, none, QString()}},
+        {"no section ticked", 3, std::nullopt, false, {false, open, QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MissedChoiceOf(c.due, c.next, c.chosen), c.shown);
+    }
+}

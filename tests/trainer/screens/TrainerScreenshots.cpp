@@ -100,11 +100,43 @@ double MsSinceProcessStart() {
     return (uptime.readAll().split(' ').first().toDouble() - started) * 1000;
 }
 
+bool EnsureGeneratedHistory(TrainerApp& trainer);
+
+// Missed questions: the year of made-up history ("missed", many due), or a
+// history of one question missed yesterday and right today ("missednone":
+// nothing due, the next the day after tomorrow); sections 1, 3 and 5 ticked.
+bool ShowMissedState(TrainerApp& trainer, const QString& which) {
+    if (which == QLatin1String("missed")) {
+        if (!EnsureGeneratedHistory(trainer)) return false;
+    } else {
+        HistoryStore& store = trainer.history();
+        store.clear();
+        const HistoryTime now = trainer.historyNow();
+        for (const auto& [at, right] : {std::pair{now - 24 * 3600, false}, std::pair{now, true}}) {
+            ResponseRecord r;
+            r.itemN = 1001;
+            r.groupKey = 1001;
+            r.section = 1;
+            r.answeredAt = at;
+            r.right = r.rightFirstTime = right;
+            if (!store.recordResponse(r)) return false;
+        }
+    }
+    TrainerState& s = trainer.state();
+    s.Mode = mode::AtSelection;
+    for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = False;
+    for (int i : {1, 3, 5}) s.SylSecChosen(i) = True;
+    const QString name = QString::fromLatin1(screen::Selection);
+    trainer.screens().unload(name);
+    return trainer.screens().show(name) != nullptr;
+}
+
 // The selection screen in inside mode (one section, numerical order) or in
-// view mode, reached as the settings reach them.
+// view mode, reached as the settings reach them; or with missed questions.
 bool ShowSelectionState(TrainerApp& trainer, const QString& which) {
     Screens& screens = trainer.screens();
     const QString name = QString::fromLatin1(screen::Selection);
+    if (which.startsWith(QLatin1String("missed"))) return ShowMissedState(trainer, which);
     if (which == QLatin1String("view")) {
         trainer.state().Mode = mode::ViewQuestion;
         screens.unload(name);
@@ -533,9 +565,8 @@ bool ShowExamState(TrainerApp& trainer, const QString& which) {
     return exam->reviewing();
 }
 
-// A year of made-up history (kept once per run), then the progress screen
-// with three sections ticked, or the review of the last kept exam.
-bool ShowHistoryState(TrainerApp& trainer, const QString& name) {
+// A year of made-up history, kept once per run.
+bool EnsureGeneratedHistory(TrainerApp& trainer) {
     static bool generated = false;
     if (!generated) {
         HistoryShape shape;
@@ -546,6 +577,13 @@ bool ShowHistoryState(TrainerApp& trainer, const QString& name) {
         if (!GenerateHistory(trainer.history(), shape)) return false;
         generated = true;
     }
+    return true;
+}
+
+// The made-up history, then the progress screen with three sections
+// ticked, or the review of the last kept exam.
+bool ShowHistoryState(TrainerApp& trainer, const QString& name) {
+    if (!EnsureGeneratedHistory(trainer)) return false;
     if (name == QLatin1String(screen::Progress)) {
         TrainerState& s = trainer.state();
         for (int i = 1; i <= 9; ++i) s.SylSecChosen(i) = False;
