@@ -41,8 +41,7 @@ public:
 
     template <typename W = QPushButton>
     W* on(const QString& screenName, const QString& name) {
-        TrainerScreen* at = screen(screenName);
-        return at == nullptr ? nullptr : at->findChild<W*>(name);
+        return rig_.control<W>(screenName, name);
     }
     bool shown(const QString& screenName, const QString& name) {
         QWidget* w = on<QWidget>(screenName, name);

@@ -36,11 +36,7 @@ public:
     }
     // Keys as the user presses them: into the control that has the focus.
     void key(const char* screenName, int k, Qt::KeyboardModifiers modifiers = {}) {
-        TrainerScreen* sc = screen(screenName);
-        QVERIFY2(sc != nullptr, screenName);
-        QWidget* target = sc->focusWidget() != nullptr ? sc->focusWidget() : sc;
-        QTest::keyClick(target, static_cast<Qt::Key>(k), modifiers);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(rig_.key(QString::fromLatin1(screenName), k, modifiers), screenName);
     }
     void type(const QString& words) { QTest::keyClicks(find()->box(), words); }
     std::vector<int> listed() {

@@ -47,8 +47,7 @@ public:
 
     template <typename W = QPushButton>
     W* on(const QString& screen, const QString& name) {
-        TrainerScreen* sc = app().screens().loaded(screen);
-        return sc == nullptr ? nullptr : sc->findChild<W*>(name);
+        return rig_.control<W>(screen, name);
     }
     void click(const QString& screen, const char* name) {
         auto* b = on<QPushButton>(screen, QString::fromLatin1(name));

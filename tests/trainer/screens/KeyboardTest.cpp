@@ -42,11 +42,7 @@ public:
     // A key pressed as the user presses it: into the control that has the
     // focus on that screen, or the screen itself.
     void key(const char* screenName, int k, Qt::KeyboardModifiers modifiers = {}) {
-        TrainerScreen* sc = screen(screenName);
-        QVERIFY2(sc != nullptr, screenName);
-        QWidget* target = sc->focusWidget() != nullptr ? sc->focusWidget() : sc;
-        QTest::keyClick(target, static_cast<Qt::Key>(k), modifiers);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(rig_.key(QString::fromLatin1(screenName), k, modifiers), screenName);
     }
     bool answered() { return !on(screen::Question, "cmdResponse0")->isVisible(); }
 

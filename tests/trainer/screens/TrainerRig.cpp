@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "TrainerScreens.h"
 #include "data/ConfigFiles.h"
@@ -81,6 +82,15 @@ QByteArray TrainerRig::storedProgress() const {
 
 void TrainerRig::startUp() {
     app.screens().load(QString::fromLatin1(screen::Hello));
+}
+
+bool TrainerRig::key(const QString& screen, int key, Qt::KeyboardModifiers modifiers) {
+    TrainerScreen* at = app.screens().loaded(screen);
+    if (at == nullptr) return false;
+    QWidget* target = at->focusWidget() != nullptr ? at->focusWidget() : at;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 }  // namespace pelbry::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -7,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Sound.h"
 #include "platform/TrainerApp.h"
+#include "platform/TrainerScreen.h"
 #include "state/Random.h"
 #include "state/TrainerState.h"
 
@@ -37,6 +39,17 @@ struct TrainerRig {
     QByteArray storedProgress() const;
     // Runs start-up as the program does.
     void startUp();
+
+    // A control of a loaded screen by its object name; nullptr when the
+    // screen is not loaded or has no such control.
+    template <typename W = QPushButton>
+    W* control(const QString& screen, const QString& name) {
+        TrainerScreen* at = app.screens().loaded(screen);
+        return at == nullptr ? nullptr : at->findChild<W*>(name);
+    }
+    // A key as the user presses it: into the control that has the focus on
+    // that screen, or the screen itself; false when the screen is not loaded.
+    bool key(const QString& screen, int key, Qt::KeyboardModifiers modifiers = {});
 };
 
 }  // namespace pelbry::test
