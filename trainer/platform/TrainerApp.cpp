@@ -52,10 +52,16 @@ QString TrainerApp::historyPath() const {
 }
 
 const BankSearch& TrainerApp::bankSearch() {
-    if (!search_)
-        search_ = std::make_unique<BankSearch>(
-            hasBank() ? SearchDocuments(bank(), state_, ReadAllExplanations(programFolder_))
-                      : std::vector<SearchDocument>{});
+    if (search_) return *search_;
+    if (!hasBank()) {
+        search_ = std::make_unique<BankSearch>(std::vector<SearchDocument>{});
+        return *search_;
+    }
+    // Through the same files the Why? panel reads, each read once.
+    std::map<int, QStringList> explained;
+    for (int section = 1; section <= 8; ++section)
+        for (const auto& [itemN, lines] : explanations(section).records()) explained[itemN] = lines;
+    search_ = std::make_unique<BankSearch>(SearchDocuments(bank(), state_, explained));
     return *search_;
 }
 
@@ -106,12 +112,16 @@ void TrainerApp::continueHistoryExercise() {
 std::optional<QStringList> TrainerApp::explanationOf(int itemN) {
     const int section = SectionOf(itemN);
     if (section < 1 || section > 9) return std::nullopt;
+    return explanations(section).of(itemN);
+}
+
+const Explanations& TrainerApp::explanations(int section) {
     std::optional<Explanations>& file = explanations_[static_cast<std::size_t>(section)];
     if (!file) {
         Result<Explanations> read = Explanations::load(programFile(ExplanationsFileName(section)));
         file = read ? std::move(read.value()) : Explanations{};
     }
-    return file->of(itemN);
+    return *file;
 }
 
 void TrainerApp::recordResponse(bool right) {

@@ -155,6 +155,9 @@ private:
     TrainerPlatform platform_;
     TrainerState state_;
     std::optional<QuestionBank> bank_;
+    // One section's explanations, read from its file the first time asked
+    // (an empty set when the file is missing or spoilt).
+    const Explanations& explanations(int section);
     std::array<std::optional<Explanations>, 10> explanations_;  // by section, once read
     std::optional<SavedCurrentSlot> savedCurrentSlot_;
     Screens screens_;

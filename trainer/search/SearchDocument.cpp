@@ -1,6 +1,5 @@
 #include "search/SearchDocument.h"
 
-#include "data/Explanations.h"
 #include "state/Random.h"
 #include "text/CodedText.h"
 #include "text/NameSubstitution.h"
@@ -64,17 +63,6 @@ std::vector<SearchDocument> SearchDocuments(const QuestionBank& bank, TrainerSta
         }
     }
     return docs;
-}
-
-std::map<int, QStringList> ReadAllExplanations(const QString& programFolder) {
-    std::map<int, QStringList> all;
-    for (int section = 1; section <= 8; ++section) {
-        const Result<Explanations> e =
-            Explanations::load(programFolder + QLatin1Char('/') + ExplanationsFileName(section));
-        if (!e) continue;
-        for (const auto& [itemN, lines] : e->records()) all[itemN] = lines;
-    }
-    return all;
 }
 
 }  // namespace pelbry

@@ -33,8 +33,5 @@ QString ShownText(const QString& marked);
 std::vector<SearchDocument> SearchDocuments(const QuestionBank& bank, TrainerState names,
                                             const std::map<int, QStringList>& explanations);
 
-// The explanations of every section from the files beside the program; a
-// missing or unreadable file simply explains nothing.
-std::map<int, QStringList> ReadAllExplanations(const QString& programFolder);
 
 }  // namespace pelbry
